@@ -2,6 +2,8 @@
 
 #include "engine/ui/Rectangle.h"
 
+#include <optional>
+
 namespace engine {
 
 /// The top of a tree of UI objects. Later children are drawn over earlier ones. Canvases do not nest.
@@ -17,9 +19,12 @@ public:
     /// by a camera that looks along the object's forward axis.
     static Canvas& InWorld(SceneObject& object, Vec2 size, float metresPerUnit);
 
-    bool IsOverlay() const { return _isOverlay; }
-    int SortOrder() const { return _sortOrder; }
-    Rectangle& GetRectangle() const { return *_rectangle; }
+    /// For the two functions above. A canvas without a sort order is in the world.
+    Canvas(Rectangle& rectangle, std::optional<int> sortOrder) : _rectangle(rectangle), _sortOrder(sortOrder) {}
+
+    bool IsOverlay() const { return _sortOrder.has_value(); }
+    int SortOrder() const { return _sortOrder.value_or(0); }
+    Rectangle& GetRectangle() const { return _rectangle; }
 
     /// Off, nothing on the canvas catches a pointer.
     bool CatchesPointers() const { return _catchesPointers; }
@@ -32,10 +37,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Rectangle* _rectangle = nullptr;
-    bool _isOverlay = false;
-    bool _catchesPointers = false;
-    int _sortOrder = 0;
+    Rectangle& _rectangle;
+    std::optional<int> _sortOrder;
+    bool _catchesPointers = true;
     Vec2 _fittedScreen{0};
 };
 

@@ -7,6 +7,9 @@ namespace engine {
 /// Fades and locks its object and everything below it. A disabled group has no effect.
 class CanvasGroup : public Component {
 public:
+    /// The object's own group if it is enabled, or none.
+    static const CanvasGroup* InForceOn(const SceneObject& object);
+
     /// At 0 nothing is drawn, but pointers are still caught.
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }
