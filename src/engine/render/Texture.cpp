@@ -1,0 +1,116 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Parallel.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::weak_ptr<const Texture>>& DeferredTextures() {
+    static std::vector<std::weak_ptr<const Texture>> textures;
+    return textures;
+}
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+} // namespace
+
+Pixel Pixel::From(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Color Pixel::ToColor() const {
+    return Color{float(r), float(g), float(b), float(a)} * (1.0f / 255);
+}
+
+Texture::Texture(glm::ivec2 size, Sampling sampling) : _size(size), _sampling(sampling), _rowVersions(size.y, 1) {}
+
+TexturePtr Texture::Blank(glm::ivec2 size, Color fill, Sampling sampling) {
+    TexturePtr texture(new Texture(size, sampling));
+    texture->_pixels.assign(size.x * size.y, Pixel::From(fill));
+    return texture;
+}
+
+TexturePtr Texture::Painted(glm::ivec2 size, std::function<Color(Vec2)> paint, Sampling sampling) {
+    const auto make = [size, paint = std::move(paint)] {
+        std::vector<Pixel> pixels;
+        pixels.reserve(size.x * size.y);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                pixels.push_back(Pixel::From(paint((Vec2(x, y) + 0.5f) / Vec2(size))));
+            }
+        }
+        return pixels;
+    };
+    return Deferred(size, make, sampling);
+}
+
+TexturePtr Texture::Deferred(glm::ivec2 size, std::function<std::vector<Pixel>()> make, Sampling sampling) {
+    TexturePtr texture(new Texture(size, sampling));
+    texture->_make = std::move(make);
+    std::erase_if(DeferredTextures(), [](const auto& other) { return other.expired(); });
+    DeferredTextures().push_back(texture);
+    return texture;
+}
+
+void Texture::FinishDeferred() {
+    const auto textures = std::exchange(DeferredTextures(), {});
+    ParallelFor(textures.size(), [&](std::size_t index) {
+        if (const auto texture = textures[index].lock()) {
+            texture->Pixels();
+        }
+    });
+}
+
+TexturePtr Texture::Clone() const {
+    TexturePtr copy(new Texture(_size, _sampling));
+    copy->_pixels = Pixels();
+    return copy;
+}
+
+const std::vector<Pixel>& Texture::Pixels() const {
+    std::call_once(_made, [this] {
+        if (_make) {
+            _pixels = std::exchange(_make, nullptr)();
+        }
+    });
+    return _pixels;
+}
+
+Color Texture::ColorAt(Vec2 uv) const {
+    const Vec2 inside = _sampling == Sampling::Tiled ? glm::fract(uv) : uv;
+    const glm::ivec2 at = glm::clamp(glm::ivec2(inside * Vec2(_size)), glm::ivec2(0), _size - 1);
+    return Pixels()[at.y * _size.x + at.x].ToColor();
+}
+
+void Texture::SetPixels(glm::ivec2 size, std::span<const Pixel> pixels) {
+    _make = nullptr;
+    _size = size;
+    _pixels.assign(pixels.begin(), pixels.end());
+    _rowVersions.assign(size.y, ++_version);
+}
+
+void Texture::Write(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> pixels) {
+    Pixels();
+    ++_version;
+    for (int row = 0; row < size.y; ++row) {
+        std::ranges::copy(pixels.subspan(row * size.x, size.x),
+                          _pixels.begin() + (corner.y + row) * _size.x + corner.x);
+        _rowVersions[corner.y + row] = _version;
+    }
+}
+
+std::pair<int, int> Texture::RowsChangedSince(unsigned version) const {
+    int first = 0;
+    int end = _size.y;
+    while (first < end && _rowVersions[first] <= version) {
+        ++first;
+    }
+    while (first < end && _rowVersions[end - 1] <= version) {
+        --end;
+    }
+    return {first, end};
+}
+
+} // namespace engine
