@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/tutorial/TutorialStep.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace game {
+
+class AdminPC;
+class OnlineShopManager;
+class OnlineShopView;
+class PulsatingButton;
+
+/// A step that leads through the online shop, where it leaves only the wanted button free.
+class OnlineShopStep : public TutorialStep {
+public:
+    // Set by the scene.
+    engine::Ref<engine::CanvasGroup> _tutorialCanvasGroup; ///< holds the two overlays
+    engine::Ref<engine::SceneObject> _blockOnlineShop;     ///< covers all but the top row's buy button
+    engine::Ref<engine::SceneObject> _blockOnlineShopFull; ///< covers every buy button
+
+    void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, PulsatingButton& pulsatingButton,
+                   OnlineShopManager& onlineShopManager, OnlineShopView& onlineShopView, AdminPC& adminPC);
+
+    void StartStep() override;
+    void ReleaseLocks() override;
+
+protected:
+    /// Moves the instructor aside and fades the overlays in.
+    void ArrangeForShop();
+    /// Puts the instructor back and takes the overlays away.
+    void ArrangeForClub();
+
+    void AllowTopOfferOnly();
+    void BlockOffers();
+    void AllowTab(const std::string& category, const std::string& subCategory);
+    void LockTabs();
+
+    engine::Ref<PulsatingButton> _pulsatingButton;
+    engine::Ref<OnlineShopManager> _onlineShopManager;
+    engine::Ref<OnlineShopView> _onlineShopView;
+    engine::Ref<AdminPC> _adminPC;
+};
+
+} // namespace game
