@@ -113,6 +113,7 @@ private:
 
     Scene& _scene;
     std::vector<Binding> _bindings;
+    bool _installed = false;
 };
 
 } // namespace engine

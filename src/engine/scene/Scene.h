@@ -83,6 +83,7 @@ private:
     System& AddSystem(const void* type, std::unique_ptr<System> system);
 
     void OnComponentEnabled(Component& component);
+    void ListForUpdates(Component& component);
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();

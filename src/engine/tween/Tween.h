@@ -49,7 +49,9 @@ public:
     /// Jumps to the end and runs the callbacks on the way. An endless tween is left playing.
     void Complete() const;
 
-protected:
+private:
+    friend class Sequence;
+
     std::weak_ptr<TweenState> _state;
 };
 
