@@ -2,6 +2,8 @@
 
 #include "engine/render/Parallel.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
