@@ -1,20 +1,35 @@
 #include "engine/Application.h"
 
+#include "engine/audio/Speakers.h"
+#include "engine/device/Culture.h"
+#include "engine/device/LocalAdvertising.h"
+#include "engine/device/LocalAnalytics.h"
+#include "engine/device/LocalHaptics.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
 
 namespace engine {
 
 struct Application::Services {
-    explicit Services(const ApplicationSettings& settings) : random(settings.seed), screen(settings.screenSize) {}
+    explicit Services(const ApplicationSettings& settings)
+        : random(settings.seed), screen(settings.screenSize), dataFolder(settings.dataFolder) {}
 
     Time time;
     Random random;
     Screen screen;
     Input input;
+    DataFolder dataFolder;
+    Preferences preferences;
+    Culture culture;
+    Speakers speakers;
+    LocalAdvertising advertising;
+    LocalAnalytics analytics;
+    LocalHaptics haptics;
 };
 
 Application::Application(const ApplicationSettings& settings)
@@ -55,6 +70,7 @@ void Application::SetPaused(PauseReason reason, bool paused) {
 
 void Application::Reload() {
     _scene.reset();
+    _pauseReasons.erase(PauseReason::Advertisement); // its card went with the scene
     _services->input.ReleaseAll();
     _scene = std::make_unique<Scene>();
     _build(*_scene);

@@ -72,7 +72,7 @@ TexturePtr Texture::Clone() const {
 }
 
 const std::vector<Pixel>& Texture::Pixels() const {
-    std::call_once(_made, [this] {
+    std::call_once(*_made, [this] {
         if (_make) {
             _pixels = std::exchange(_make, nullptr)();
         }
@@ -91,6 +91,12 @@ void Texture::SetPixels(glm::ivec2 size, std::span<const Pixel> pixels) {
     _size = size;
     _pixels.assign(pixels.begin(), pixels.end());
     _rowVersions.assign(size.y, ++_version);
+}
+
+void Texture::Defer(glm::ivec2 size, std::function<std::vector<Pixel>()> make) {
+    SetPixels(size, {});
+    _make = std::move(make);
+    _made.emplace();
 }
 
 void Texture::Write(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> pixels) {

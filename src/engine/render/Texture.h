@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
 
     /// Replaces every pixel, and the size with them.
     void SetPixels(glm::ivec2 size, std::span<const Pixel> pixels);
+    /// As `SetPixels`, but `make` runs only if the pixels are needed before they are replaced again.
+    void Defer(glm::ivec2 size, std::function<std::vector<Pixel>()> make);
     /// Replaces a block that lies inside the texture; `corner` is its top left.
     void Write(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> pixels);
 
@@ -73,7 +76,7 @@ private:
     glm::ivec2 _size;
     Sampling _sampling;
     mutable std::function<std::vector<Pixel>()> _make;
-    mutable std::once_flag _made;
+    mutable std::optional<std::once_flag> _made{std::in_place};
     mutable std::vector<Pixel> _pixels;
     unsigned _version = 1;
     std::vector<unsigned> _rowVersions;
