@@ -131,6 +131,8 @@ public:
     Widget Border(engine::Color color = theme::HAIRLINE, float width = 2) const;
     /// Under a shape or a text.
     Widget Shadow() const;
+    /// The image shrinks and darkens under a finger, and comes back to the colour that it has now.
+    Widget Pressable() const;
     Widget CatchPointers() const;
     /// Adds a canvas group.
     Widget Fading() const;

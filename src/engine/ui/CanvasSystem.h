@@ -8,17 +8,17 @@ namespace engine {
 
 class Canvas;
 class LayoutList;
+struct CanvasDrawList;
 
-/// Knows a scene's running canvases, and settles their layout at the end of each frame.
+/// Knows a scene's running canvases, settles their layout at the end of each frame and paints them for the renderer.
 class CanvasSystem : public System {
 public:
-    CanvasSystem() : System(Phase::Layout) {}
+    explicit CanvasSystem(Scene& scene);
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     /// From the bottom up.
     const std::vector<Canvas*>& Overlays() const { return _overlays; }
-    const std::vector<Canvas*>& InWorld() const { return _inWorld; }
 
     void QueueArrangement(LayoutList& list);
 
@@ -27,6 +27,7 @@ public:
     const std::vector<ImmediateLabel>& ImmediateLabels() const { return _labels; }
 
     void Step() override;
+    void Paint(CanvasDrawList& list) const;
 
 private:
     std::vector<Canvas*> _overlays;

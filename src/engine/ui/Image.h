@@ -30,7 +30,8 @@ public:
 
     ImageStyle& Style() { return _style; }
 
-    /// The part of the image that shows, clockwise from the top. It is held to 0..1, and a non-number counts as 1.
+    /// The part of a shape or a picture that shows, clockwise from the top. It is held to 0..1, and a non-number counts
+    /// as 1.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 

@@ -36,10 +36,8 @@ void Rectangle::SetAnchoredPosition(Vec2 position) {
 }
 
 Area Rectangle::ScreenBounds() const {
-    const Vec2 centre(Object().ToWorld(Vec3(_area.Centre(), 0)));
     const Mat4& matrix = Object().WorldMatrix();
-    const Vec2 reach = (glm::abs(Vec2(matrix[0])) * Size().x + glm::abs(Vec2(matrix[1])) * Size().y) / 2.0f;
-    return {centre - reach, centre + reach};
+    return _area.Transformed({Vec2(matrix[0]), Vec2(matrix[1]), Vec2(matrix[3])});
 }
 
 Vec2 Rectangle::ToLocal(Vec2 screenPoint) const {

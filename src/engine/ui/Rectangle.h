@@ -1,29 +1,11 @@
 #pragma once
 
-#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Area.h"
 
 #include <string>
 
 namespace engine {
-
-/// An upright box, from its bottom left corner to its top right one.
-struct Area {
-    Vec2 min{0};
-    Vec2 max{0};
-
-    Vec2 Size() const { return max - min; }
-    Vec2 Centre() const { return (min + max) / 2.0f; }
-    /// The point at these fractions of the width and the height.
-    Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
-    Area Grown(float margin) const { return {min - margin, max + margin}; }
-    Area Intersection(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
-    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
-    bool Contains(Vec2 point) const {
-        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
-    }
-    bool operator==(const Area&) const = default;
-};
 
 /// The place of a UI object, in canvas units with y up. Every object under a canvas has one, as its first component.
 ///

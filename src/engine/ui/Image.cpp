@@ -1,0 +1,53 @@
+#include "engine/ui/Image.h"
+
+#include "engine/ui/Painter.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+/// The largest box of those proportions in the middle of the area.
+Area Fitted(const Area& area, Vec2 proportions) {
+    const Vec2 room = area.Size() / proportions;
+    return Area::Around(area.Centre(), proportions * std::min(room.x, room.y));
+}
+
+} // namespace
+
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::isnan(amount) ? 1 : std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::Paint(Painter& painter, const Area& area) const {
+    const Color color = GetColor();
+    if (!_sprite.SymbolName().empty()) {
+        painter.Symbol(_sprite.SymbolName(), Fitted(area, Vec2(1)), color);
+        return;
+    }
+    const auto flat = [&](Color tint) {
+        const Color faded = tint.WithAlpha(tint.a * color.a);
+        return CanvasQuad{
+            .topColor = faded, .bottomColor = faded, .cornerRadius = _style.cornerRadius, .radialFill = _fillAmount};
+    };
+    CanvasQuad body = flat(color.WithAlpha(1));
+    if (_sprite.Picture()) {
+        body.texture = _sprite.Picture().get();
+        painter.Shape(Fitted(area, body.texture->Size()), body);
+    } else if (_sprite.IsPlain()) {
+        CanvasQuad shadow = flat(_style.shadowColor);
+        shadow.softness = _style.shadowBlur;
+        painter.Shape(area.Moved(_style.shadowOffset), shadow);
+
+        body.bottomColor = color.Shaded(_style.bottomShade);
+        body.borderWidth = _style.ringWidth;
+        painter.Shape(area, body);
+
+        CanvasQuad border = flat(_style.borderWidth > 0 ? _style.borderColor : colors::CLEAR);
+        border.borderWidth = _style.borderWidth;
+        painter.Shape(area, border);
+    }
+}
+
+} // namespace engine
