@@ -28,6 +28,10 @@ Ray Camera::ScreenPointToRay(Vec2 pixel) const {
     return {Object().Position(), Object().Rotation() * glm::normalize(Vec3(offset, 1))};
 }
 
+Ray Camera::ViewRay() const {
+    return {Object().Position(), Object().Forward()};
+}
+
 Mat4 Camera::ViewProjection() const {
     const Vec2 half = Spread() * NEAR_PLANE;
     return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, NEAR_PLANE, FAR_PLANE) *

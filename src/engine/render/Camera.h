@@ -24,6 +24,8 @@ public:
     /// From the camera's position, with a unit direction.
     Ray ScreenPointToRay(Vec2 pixel) const;
 
+    /// The same through the middle of the screen.
+    Ray ViewRay() const;
     /// From the world to clip space.
     Mat4 ViewProjection() const;
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+bool IsIPhone();
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+/// A marker without behaviour.
+class ChangeMaterial : public engine::Component {};
+
+} // namespace game
