@@ -11,7 +11,7 @@
 namespace content {
 
 /// The overlay canvases, from the bottom up.
-enum class ScreenOrder { Indicator, Hud, Payment, Shop, Dialogue, Instructor, Settings, Popups, Toast };
+enum class ScreenOrder { Hud, Indicator, Payment, Shop, Dialogue, Instructor, Settings, Popups, Toast };
 
 /// Points of a rectangle, as fractions of it.
 namespace anchor {
@@ -46,9 +46,9 @@ public:
 
     engine::SceneObject& Object() const { return _rectangle->Object(); }
     engine::Rectangle& Rect() const { return *_rectangle; }
-    template <class T>
-    T& Add() const {
-        return Object().Add<T>();
+    template <class T, class... Args>
+    T& Add(Args&&... args) const {
+        return Object().Add<T>(std::forward<Args>(args)...);
     }
     template <class T>
     T& Get() const {

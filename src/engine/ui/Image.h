@@ -18,6 +18,7 @@ struct ImageStyle {
     Color borderColor = colors::CLEAR;
     float shadowBlur = 0;
     Vec2 shadowOffset{0};
+    /// A symbol takes any colour here for the dark edge that a text can have.
     Color shadowColor = colors::CLEAR;
 };
 

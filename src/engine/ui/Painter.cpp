@@ -68,10 +68,15 @@ void Painter::Shape(const Area& area, CanvasQuad quad) {
     _quads.push_back(quad);
 }
 
-void Painter::Symbol(std::string_view name, const Area& square, Color color) {
-    if (const unsigned glyph = SymbolNamed(name)) {
-        Glyph(TypeOf(Font::Symbols(), square.Size().y), glyph, square.min, color);
+void Painter::Symbol(std::string_view name, const Area& square, Color color, bool shadow) {
+    const unsigned glyph = SymbolNamed(name);
+    if (glyph == 0) {
+        return;
     }
+    if (shadow) {
+        GlyphShadow(TypeOf(Font::Symbols(), square.Size().y, SHADOW_SPREAD), glyph, square.min, color);
+    }
+    Glyph(TypeOf(Font::Symbols(), square.Size().y), glyph, square.min, color);
 }
 
 void Painter::Text(const TextLayout& layout, const TextStyle& style, Vec2 corner, Color color) {
@@ -79,8 +84,7 @@ void Painter::Text(const TextLayout& layout, const TextStyle& style, Vec2 corner
     if (style.shadow) {
         const Type thick = TypeOf(font, layout.fontSize, SHADOW_SPREAD);
         for (const PlacedGlyph& placed : layout.glyphs) {
-            Glyph(thick, placed.glyph, corner + placed.position + SHADOW_OFFSET * layout.fontSize,
-                  SHADOW_COLOR.WithAlpha(SHADOW_COLOR.a * color.a));
+            GlyphShadow(thick, placed.glyph, corner + placed.position, color);
         }
     }
     const Type type = TypeOf(font, layout.fontSize);
@@ -108,6 +112,10 @@ void Painter::Glyph(const Type& type, unsigned glyph, Vec2 pen, Color color) {
            .texture = stored.page,
            .uvTopLeft = stored.uvTopLeft,
            .uvBottomRight = stored.uvBottomRight});
+}
+
+void Painter::GlyphShadow(const Type& type, unsigned glyph, Vec2 pen, Color color) {
+    Glyph(type, glyph, pen + SHADOW_OFFSET * type.size, SHADOW_COLOR.WithAlpha(SHADOW_COLOR.a * color.a));
 }
 
 Color Painter::Shown(Color color) const {

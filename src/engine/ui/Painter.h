@@ -25,7 +25,7 @@ public:
     /// Draws `quad` over the area; its own corners, transform and clip are not read.
     void Shape(const Area& area, CanvasQuad quad);
     /// A symbol of the icon font in a square.
-    void Symbol(std::string_view name, const Area& square, Color color);
+    void Symbol(std::string_view name, const Area& square, Color color, bool shadow);
     /// `corner` is the bottom left of the room that the text was laid out in.
     void Text(const TextLayout& layout, const TextStyle& style, Vec2 corner, Color color);
 
@@ -43,6 +43,8 @@ private:
 
     Type TypeOf(const Font& font, float size, float spread = 0) const;
     void Glyph(const Type& type, unsigned glyph, Vec2 pen, Color color);
+    /// `type` is the thickened one, and `color` that of the glyph itself.
+    void GlyphShadow(const Type& type, unsigned glyph, Vec2 pen, Color color);
     Color Shown(Color color) const;
 
     std::vector<CanvasQuad>& _quads;
