@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Label;
+class Scene;
+}
+
+namespace content {
+
+/// The installers, and the services that have no place in the room.
+void AddManagers(engine::Scene& scene, engine::Label& moneyText);
+
+} // namespace content
