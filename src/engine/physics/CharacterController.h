@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/physics/RoundedBox.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,8 +18,8 @@ public:
     Vec3 Velocity() const { return _velocity; }
 
     float Radius() const { return _radius; }
-    /// The point of the capsule's axis, between the centres of its caps, that is nearest to `point`.
-    Vec3 NearestOnAxis(Vec3 point) const;
+    /// In the world.
+    RoundedBox Capsule() const;
 
 private:
     void OnEnable() override;

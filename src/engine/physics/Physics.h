@@ -11,7 +11,6 @@ namespace engine {
 
 class Collider;
 class PhysicsWorld;
-class Scene;
 
 struct RaycastHit {
     Collider* collider = nullptr;
@@ -29,7 +28,7 @@ enum class Solidity {
 /// A scene's colliders and bodies: `GetScene().GetSystem<Physics>().Raycast(...)`. Casts see things where they are now.
 class Physics : public System {
 public:
-    explicit Physics(Scene& scene);
+    Physics();
     ~Physics() override;
 
     /// The nearest hit. A collider that the ray starts inside is not hit.

@@ -1,0 +1,83 @@
+#include "engine/physics/CharacterController.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+/// The upward part of the normal from which a contact is stood on. It lets the capsule up two thirds of its radius.
+constexpr float LEAST_GROUND_NORMAL = 0.35f;
+constexpr int SETTLING_ROUNDS = 3;
+
+/// Moves the capsule out of the scenery, by no more than `longestPush` at a time so that it is never squeezed through
+/// a wall. Answers whether it stands on something.
+bool Settle(RoundedBox& capsule, const std::vector<RoundedBox>& scenery, float longestPush) {
+    bool grounded = false;
+    for (int round = 0; round < SETTLING_ROUNDS; ++round) {
+        for (const RoundedBox& solid : scenery) {
+            const Vec3 wayOut = solid.WayOutFor(capsule);
+            if (IsZero(wayOut)) {
+                continue;
+            }
+            const float depth = std::min(glm::length(wayOut), longestPush);
+            const Vec3 normal = glm::normalize(wayOut);
+            if (normal.y >= LEAST_GROUND_NORMAL) {
+                capsule.center.y += depth / normal.y;
+                grounded = true;
+            } else {
+                capsule.center += Normalized(Flattened(normal)) * depth;
+            }
+        }
+    }
+    return grounded;
+}
+
+} // namespace
+
+void CharacterController::SimpleMove(Vec3 velocity) {
+    const float seconds = Time::Delta();
+    _velocity = Vec3(0);
+    if (!IsRunning() || seconds <= 0) {
+        return;
+    }
+    _fallSpeed += GRAVITY * seconds;
+    const Vec3 move = (Flattened(velocity) - UP * _fallSpeed) * seconds;
+
+    RoundedBox capsule = Capsule();
+    const Vec3 start = capsule.center;
+    const std::vector<RoundedBox> scenery =
+        GetScene().GetSystem<Physics>()._world->SceneryNear(start, glm::length(move) + _height);
+    const float longestStride = _radius / 3;
+    const int strides = 1 + static_cast<int>(glm::length(move) / longestStride);
+    Vec3 stride = move / static_cast<float>(strides);
+    for (int i = 0; i < strides; ++i) {
+        capsule.center += stride;
+        if (Settle(capsule, scenery, longestStride)) {
+            _fallSpeed = 0;
+            stride.y = 0;
+        }
+    }
+
+    if (const Vec3 moved = capsule.center - start; !IsZero(moved)) {
+        _velocity = moved / seconds;
+        Object().SetPosition(Object().Position() + moved);
+    }
+}
+
+RoundedBox CharacterController::Capsule() const {
+    return {.center = Object().Position() + _center, .halfCore = UP * (_height / 2 - _radius), .radius = _radius};
+}
+
+void CharacterController::OnEnable() {
+    GetScene().GetSystem<Physics>()._world->characters.Add(*this);
+}
+
+void CharacterController::OnDisable() {
+    GetScene().GetSystem<Physics>()._world->characters.Remove(*this);
+    _velocity = Vec3(0);
+    _fallSpeed = 0;
+}
+
+} // namespace engine
