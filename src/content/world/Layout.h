@@ -140,6 +140,9 @@ inline constexpr float FAR_FRONTS_Z = -12.75f;
 inline constexpr float ROAD_Y = -0.08f;
 /// Barriers close the street this far to either side. With the house fronts they bound the player's world.
 inline constexpr float STREET_HALF_LENGTH = 24;
+/// Beyond them it meets a cross street, which runs between these two distances.
+inline constexpr float CORNER_X = 32;
+inline constexpr float STREET_END_X = 39;
 
 /// A gap between two houses that turns a corner. People come and go behind that corner; the player cannot enter.
 struct Passage {
