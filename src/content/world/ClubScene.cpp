@@ -1,11 +1,14 @@
 #include "content/world/ClubScene.h"
 
+#include "content/world/Premises.h"
+#include "content/world/Solidity.h"
 #include "engine/scene/Scene.h"
 
 namespace content {
 
 void BuildClubScene(engine::Scene& scene) {
-    scene.AddObject("Club");
+    SetLayerSolidity(scene);
+    AddPremises(scene);
 }
 
 } // namespace content
