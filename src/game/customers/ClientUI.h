@@ -35,7 +35,6 @@ public:
     bool CheckProgressBarComponents() const;
 
 private:
-    void OnDestroy() override;
     void AnimateRequest(float to, engine::Ease ease);
     void StopProgressBar();
 

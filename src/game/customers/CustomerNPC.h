@@ -18,7 +18,7 @@ class PaymentState;
 class PlayGameState;
 class ReservationState;
 class Table;
-struct ProductData;
+class ProductData;
 
 /// A visitor of the club, and the data of its visit. What a tap does is up to its current state.
 class CustomerNPC : public NPCBase, public IInteractable {
@@ -56,8 +56,6 @@ public:
 
     void Interact() override;
     void OnRay(bool isRay) override;
-    float HoldTime() const override { return 0; }
-    bool IsSingleInteract() const override { return true; }
     bool CanInteract() const override { return _canInteract; }
     std::string_view NameType() const override { return "CustomerNPC"; }
 

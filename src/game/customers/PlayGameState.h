@@ -8,7 +8,7 @@ namespace game {
 class BoxController;
 class MessageManager;
 class ProductsManager;
-struct ProductData;
+class ProductData;
 
 /// Walks to the reserved table, plays for the booked time and orders something on the way.
 class PlayGameState : public CustomerState {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "game/data/PCComponentConfig.h"
 #include "game/tutorial/OnlineShopStep.h"
 
-#include <set>
+#include <optional>
 
 namespace engine {
 class Image;
@@ -14,8 +15,6 @@ namespace game {
 class CategoryView;
 class SubCategoryView;
 class Table;
-enum class ComponentType;
-struct PCComponentConfig;
 
 /// Buying one component of each kind. After a restart it asks only for those that the club still lacks.
 class OnlineShopPcComponentStep : public OnlineShopStep {
@@ -62,6 +61,9 @@ private:
     void OnCloseOnlineShop();
 
     std::vector<Purchase> ShoppingList() const;
+    std::optional<Purchase> CurrentPurchase() const;
+    /// The first on the list that is neither in a box nor installed.
+    std::optional<Purchase> NextPurchase() const;
     bool IsBought(ComponentType type) const;
     void AskForNextPurchase();
     void TransitionToNextState(TutorialType next, int textIndex);

@@ -9,6 +9,7 @@ class CanvasGroup;
 namespace game {
 
 class AdminPC;
+class BoxSaveSystem;
 class OnlineShopManager;
 class OnlineShopView;
 class PulsatingButton;
@@ -20,6 +21,7 @@ public:
     engine::Ref<engine::CanvasGroup> _tutorialCanvasGroup; ///< holds the two overlays
     engine::Ref<engine::SceneObject> _blockOnlineShop;     ///< covers all but the top row's buy button
     engine::Ref<engine::SceneObject> _blockOnlineShopFull; ///< covers every buy button
+    engine::Ref<BoxSaveSystem> _boxSaveSystem; ///< knows what was bought before a restart
 
     void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, PulsatingButton& pulsatingButton,
                    OnlineShopManager& onlineShopManager, OnlineShopView& onlineShopView, AdminPC& adminPC);
@@ -34,8 +36,10 @@ protected:
     void ArrangeForClub();
 
     void AllowTopOfferOnly();
+    void AllowTabOnly(const std::string& category, const std::string& subCategory);
+    /// Allows no second purchase, and saves this one.
+    void SettlePurchase();
     void BlockOffers();
-    void AllowTab(const std::string& category, const std::string& subCategory);
     void LockTabs();
 
     engine::Ref<PulsatingButton> _pulsatingButton;
