@@ -1,0 +1,51 @@
+#include "content/screens/CustomerBubble.h"
+
+#include "content/models/Emblems.h"
+#include "content/screens/Widget.h"
+#include "engine/render/ModelPicture.h"
+#include "engine/ui/Slider.h"
+#include "game/core/LookAtCamera.h"
+#include "game/customers/ClientUI.h"
+#include "game/customers/CustomerNPC.h"
+#include "game/customers/ReservationState.h"
+
+namespace content {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 SIZE{240, 280};
+constexpr float METRES_PER_UNIT = 0.0016f;
+
+engine::Sprite IconOf(engine::MeshPtr emblem) {
+    return engine::Sprite(engine::ModelPicture(std::move(emblem), {}, {.size = 128, .yaw = 180, .pitch = 0}));
+}
+
+} // namespace
+
+void AddCustomerBubble(game::CustomerNPC& customer, float height) {
+    engine::SceneObject& billboard = customer.Object().AddChild("ClientUI", {0, height + SIZE.y * METRES_PER_UNIT / 2, 0});
+    billboard.Add<game::LookAtCamera>();
+    const Widget canvas = Widget::InWorld(billboard.AddChild("Canvas", engine::Vec3(0), {0, 180, 0}), SIZE, METRES_PER_UNIT);
+
+    const Widget bubble = canvas.Group("Request").At(anchor::TOP, Vec2(0), {210, 236}).Pivot(anchor::BOTTOM).Hidden();
+    bubble.Object().SetLocalScale(engine::Vec3(0));
+    bubble.Box("Tail", theme::TEXT, 6).At(anchor::BOTTOM, {0, 10}, Vec2(52)).Object().SetLocalEuler({0, 0, 45});
+    const Widget icon = bubble.Box("Body", theme::TEXT, 60).Top(0, 210).Picture().Fill(20);
+    const Widget bar = canvas.Bar("Progress", theme::MONEY).Bottom(0, 30).Hidden();
+
+    auto& view = billboard.Add<game::ClientUI>();
+    view._canvasRequest = bubble;
+    view._requestIcon = icon;
+    view._canvasProgressBar = bar;
+    view._progressBarSlider = bar;
+    customer._clientUI = view;
+
+    static const engine::Sprite waitIcon = IconOf(emblems::Hourglass());
+    static const engine::Sprite angryIcon = IconOf(emblems::AngryFace());
+    customer.ReservationState()._waitIcon = waitIcon;
+    customer.ReservationState()._angryIcon = angryIcon;
+}
+
+} // namespace content
