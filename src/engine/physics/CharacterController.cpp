@@ -11,9 +11,8 @@ namespace {
 constexpr float LEAST_GROUND_NORMAL = 0.35f;
 constexpr int SETTLING_ROUNDS = 3;
 
-/// Moves the capsule out of the scenery, by no more than `longestPush` at a time so that it is never squeezed through
-/// a wall. Answers whether it stands on something.
-bool Settle(RoundedBox& capsule, const std::vector<RoundedBox>& scenery, float longestPush) {
+/// Moves the capsule out of the scenery, and answers whether it stands on something.
+bool Settle(RoundedBox& capsule, const std::vector<RoundedBox>& scenery) {
     bool grounded = false;
     for (int round = 0; round < SETTLING_ROUNDS; ++round) {
         for (const RoundedBox& solid : scenery) {
@@ -21,7 +20,7 @@ bool Settle(RoundedBox& capsule, const std::vector<RoundedBox>& scenery, float l
             if (IsZero(wayOut)) {
                 continue;
             }
-            const float depth = std::min(glm::length(wayOut), longestPush);
+            const float depth = glm::length(wayOut);
             const Vec3 normal = glm::normalize(wayOut);
             if (normal.y >= LEAST_GROUND_NORMAL) {
                 capsule.center.y += depth / normal.y;
@@ -47,14 +46,18 @@ void CharacterController::SimpleMove(Vec3 velocity) {
 
     RoundedBox capsule = Capsule();
     const Vec3 start = capsule.center;
-    const std::vector<RoundedBox> scenery =
+    std::vector<RoundedBox> scenery =
         GetScene().GetSystem<Physics>()._world->SceneryNear(start, glm::length(move) + _height);
+    // Furniture that has appeared around the character is walked out of: a push might be one through the wall.
+    std::erase_if(scenery,
+                  [&](const RoundedBox& solid) { return glm::length(Flattened(solid.WayOutFor(capsule))) >= _radius; });
+
     const float longestStride = _radius / 3;
     const int strides = 1 + static_cast<int>(glm::length(move) / longestStride);
     Vec3 stride = move / static_cast<float>(strides);
     for (int i = 0; i < strides; ++i) {
         capsule.center += stride;
-        if (Settle(capsule, scenery, longestStride)) {
+        if (Settle(capsule, scenery)) {
             _fallSpeed = 0;
             stride.y = 0;
         }

@@ -10,11 +10,11 @@ using namespace engine;
 using DeviceTest = support::EngineTest;
 
 TEST_F(DeviceTest, ALocaleGivesLanguageCountryAndSeparator) {
-    for (const auto [locale, expected] : {std::pair{"ru_RU.UTF-8", "ru RU 12,3"},
-                                          {"de_DE@euro", "de DE 12,3"},
-                                          {"es_MX", "es MX 12.3"},
-                                          {"tr", "tr  12,3"},
-                                          {"C.UTF-8", "en US 12.3"}}) {
+    for (const auto& [locale, expected] : {std::pair{"ru_RU.UTF-8", "ru RU 12,3"},
+                                           {"de_DE@euro", "de DE 12,3"},
+                                           {"es_MX", "es MX 12.3"},
+                                           {"tr", "tr  12,3"},
+                                           {"C.UTF-8", "en US 12.3"}}) {
         const Culture culture(locale);
         EXPECT_EQ(culture.Language() + " " + culture.Country() + " " + Culture::General(12.3f), expected);
     }
