@@ -1,6 +1,13 @@
 #include "content/world/Premises.h"
 
+#include "content/world/club/ClubFront.h"
+#include "content/world/club/GamingFloor.h"
+#include "content/world/club/Reception.h"
 #include "content/world/club/Room.h"
+#include "content/world/club/SofaCorner.h"
+#include "content/world/club/StockCorner.h"
+#include "content/world/street/Kerbside.h"
+#include "content/world/street/Neighbours.h"
 #include "content/world/street/Street.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/scene/Scene.h"
@@ -41,10 +48,17 @@ void AddPremises(engine::Scene& scene) {
 
     const Scenery club(scene.AddObject("Club"));
     AddRoom(club);
+    AddClubFront(club);
+    AddReception(club);
+    AddGamingFloor(club);
+    AddStockCorner(club);
+    AddSofaCorner(club);
     KeepFurnitureClear(club);
 
     const Scenery street(scene.AddObject("Street"));
     AddStreet(street);
+    AddNeighbours(street);
+    AddKerbside(street);
 }
 
 } // namespace content

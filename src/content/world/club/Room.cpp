@@ -170,8 +170,6 @@ void AddRoom(const Scenery& club) {
     room.Put("LeftWall", OnLeftWall(ROOM_DEPTH / 2)).Show(WallModel(ROOM_DEPTH));
     room.Put("RightWall", OnRightWall(ROOM_DEPTH / 2)).Show(WallModel(ROOM_DEPTH));
     AddColliders(room);
-    room.Put("Counter", COUNTER).Solid(COUNTER_SIZE);
-    room.Put("Divider", DIVIDER).Solid(DIVIDER_SIZE);
 }
 
 } // namespace content

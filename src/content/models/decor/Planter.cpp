@@ -1,0 +1,28 @@
+#include "content/models/decor/Planter.h"
+
+#include "content/models/Palette.h"
+#include "content/models/decor/Fittings.h"
+#include "content/models/decor/Plants.h"
+
+namespace content {
+
+using namespace palette;
+
+Model PlanterModel(Vec3 size) {
+    const float rim = size.y - 0.05f;
+    Model planter;
+    planter.Add(SlatPanelModel({size.x - 0.1f, rim})).At(0, 0, -size.z / 2 + 0.06f).MirrorZ();
+    planter.Box({0.05f, rim, size.z - 0.02f}, WOOD).On(size.x / 2 - 0.035f, 0, 0).MirrorX();
+    planter.BevelBox({size.x, 0.05f, size.z}, 0.012f, WOOD_LIGHT).On(0, rim, 0);
+    planter.Quad({size.x - 0.14f, size.z - 0.14f}, BROWN.Shaded(0.6f)).Pitch(90).At(0, size.y + 0.004f, 0);
+
+    constexpr int PLANTS = 13;
+    for (int plant = 0; plant < PLANTS; ++plant) {
+        const float x = (size.x - 0.4f) * (float(plant) / (PLANTS - 1) - 0.5f);
+        // The tall ones stand at the ends and in the middle, clear of the desks.
+        planter.Add(plant % 6 == 0 ? BladesModel(0.62f, plant) : FoliageModel(0.2f, 7, plant)).At(x, size.y, 0);
+    }
+    return planter;
+}
+
+} // namespace content

@@ -1,0 +1,110 @@
+#include "content/world/club/GamingFloor.h"
+
+#include "content/models/Palette.h"
+#include "content/models/decor/Fittings.h"
+#include "content/models/decor/NeonArt.h"
+#include "content/models/decor/Planter.h"
+#include "content/models/decor/Posters.h"
+#include "content/world/club/Furnishing.h"
+
+namespace content {
+
+using namespace layout;
+using namespace palette;
+
+namespace {
+
+constexpr int FREE_STANDING_BAYS = 2;
+constexpr float NUMBER_HEIGHT = 2.72f;
+constexpr float WALL_Z = ROOM_DEPTH - TABLES[FREE_STANDING_BAYS].position.z; ///< from a table to the wall behind it
+
+Model MatModel(int number, Color neon) {
+    constexpr Vec2 SIZE{1.95f, 1.7f};
+    constexpr Vec2 LINE = SIZE / 2.0f - 0.07f;
+    Model print;
+    print.Quad(SIZE, INDIGO_DARK);
+    print.Stroke({{LINE.x - 0.3f, LINE.y}, LINE, {LINE.x, -LINE.y + 0.15f}, {LINE.x - 0.15f, -LINE.y}, {0, -LINE.y}},
+                 0.025f, neon)
+        .Glow(0.7f)
+        .At(0, 0, -0.004f)
+        .MirrorX();
+    print.Text(std::to_string(number), 0.5f, INDIGO_LIGHT).At(0, 0.1f, -0.004f);
+    Model mat;
+    mat.Add(print).Pitch(90).At(0, 0.004f, -0.42f);
+    return mat;
+}
+
+/// A dark panel with a poster, edged by strips of light.
+void AddBackdrop(const Scenery& bay, int number, Color neon, Poster poster) {
+    Model panel;
+    panel.Box({1.8f, 1.42f, 0.03f}, INDIGO_DARK).Without(engine::FORWARD).On(0, 1.0f, -0.015f);
+    panel.Tube({{0.9f, 1.02f, 0}, {0.9f, 2.28f, 0}, {0.76f, 2.42f, 0}, {0, 2.42f, 0}}, 0.016f, neon)
+        .Glow()
+        .At(0, 0, -0.04f)
+        .MirrorX();
+    panel.Add(PosterModel(poster)).At(0, 1.78f, -0.03f);
+    panel.Add(NumberNeonModel(number, neon)).At(0, NUMBER_HEIGHT, -0.04f);
+    panel.Box({0.26f, 0.09f, 0.015f}, WHITE).At(0.4f, 0.32f, -0.008f);
+    panel.Quad({0.04f, 0.04f}, CHARCOAL).At(0.32f, 0.32f, -0.018f).Repeat(3, {0.08f, 0, 0});
+    bay.Put("Backdrop", {{0, 0, WALL_Z}}).Show(panel).NeonGlow({0, NUMBER_HEIGHT - 0.1f, -0.1f}, neon, {1.2f, 0.4f});
+}
+
+/// A number that hangs from the ceiling and reads from both sides.
+void AddHangingNumber(const Scenery& bay, int number, Color neon) {
+    Model sign;
+    sign.Add(NumberNeonModel(number, neon)).At(0, 0, -0.04f).Around(2);
+    sign.Rod({0.1f, 0.2f, 0}, {0.1f, ROOM_HEIGHT - NUMBER_HEIGHT, 0}, 0.006f, BLACK, 3).MirrorX();
+    bay.Put("Number", {{0, NUMBER_HEIGHT, 0.5f}}).Show(sign).Halo({0, 0, 0}, neon.WithAlpha(0.3f), 0.45f);
+}
+
+void AddDivider(const Scenery& club) {
+    Model strips;
+    strips.Box({DIVIDER_SIZE.x - 0.12f, 0.02f, 0.02f}, NEON_VIOLET).Glow().At(0, 0.93f, DIVIDER_SIZE.z / 2).MirrorZ();
+    const Scenery divider = club.Put("Divider", DIVIDER).Show(PlanterModel(DIVIDER_SIZE)).Show(strips);
+    divider.Solid(DIVIDER_SIZE);
+    for (float z : {-0.35f, 0.35f}) {
+        divider.Lamp({0, 0.85f, z}, {.color = NEON_VIOLET, .intensity = 0.1f, .range = 2, .length = DIVIDER_SIZE.x});
+    }
+}
+
+/// Strips of light along the top of the back and right walls.
+void AddCoveLights(const Scenery& club) {
+    const auto addStrip = [&](const Pose& pose, float length, Color neon) {
+        Model strip;
+        strip.Box({length, 0.03f, 0.03f}, neon).Glow().At(0, 0, -0.015f);
+        club.Put("Cove", pose)
+            .Show(strip)
+            .Lamp({0, -0.05f, -0.3f}, {.color = neon, .intensity = 0.35f, .range = 3, .radius = 0.3f, .length = length});
+    };
+    addStrip(OnBackWall(0, ROOM_HEIGHT - 0.2f), 2 * ROOM_HALF_WIDTH, NEON_VIOLET);
+    addStrip(OnRightWall(ROOM_DEPTH / 2, ROOM_HEIGHT - 0.2f), ROOM_DEPTH, NEON_VIOLET);
+}
+
+} // namespace
+
+void AddGamingFloor(const Scenery& club) {
+    constexpr std::array POSTERS{Poster::Rocket, Poster::Sword,  Poster::Sunset,
+                                 Poster::Robot,  Poster::Planet, Poster::Racer};
+    for (int index = 0; index < int(TABLES.size()); ++index) {
+        const int number = index + 1;
+        const Color neon = index % 2 == 0 ? NEON_CYAN : NEON_MAGENTA;
+        const Scenery bay = club.Put("Bay", TABLES[index]).Show(MatModel(number, neon));
+        if (index < FREE_STANDING_BAYS) {
+            AddHangingNumber(bay, number, neon);
+        } else {
+            AddBackdrop(bay, number, neon, POSTERS.at(index - FREE_STANDING_BAYS));
+        }
+        AddDownlight(club, TABLES[index].ToWorld({0, 0, -0.75f}), 1.2f);
+    }
+    AddDivider(club);
+    AddCoveLights(club);
+
+    AddPalm(club, {{5.95f, 0, 9.0f}}, WHITE);
+    AddNeonSign(club, OnRightWall(9.9f, 2.0f), LightningNeonModel(), NEON_AMBER, {0.5f, 0.8f});
+    for (float x : {-1.0f, 3.2f}) {
+        AddPendant(club, {x, 2.55f, 8.2f}, TEAL, 0.45f);
+    }
+    AddPendant(club, {3.9f, 2.55f, 5.4f}, TEAL, 0.45f);
+}
+
+} // namespace content

@@ -1,0 +1,80 @@
+#include "content/world/club/StockCorner.h"
+
+#include "content/models/Palette.h"
+#include "content/models/decor/Fittings.h"
+#include "content/models/decor/NeonArt.h"
+#include "content/models/decor/Posters.h"
+#include "content/world/club/Furnishing.h"
+
+namespace content {
+
+using namespace layout;
+using namespace palette;
+
+namespace {
+
+constexpr Vec2 APRON_FROM{-ROOM_HALF_WIDTH, 6.95f};
+constexpr Vec2 APRON_TO{-3.5f, ROOM_DEPTH};
+
+Model ScreenSymbol(Color color) {
+    Model symbol;
+    symbol.Stroke({{-0.16f, -0.06f}, {-0.16f, 0.14f}, {0.16f, 0.14f}, {0.16f, -0.06f}, {-0.16f, -0.06f}}, 0.03f, color);
+    symbol.Quad({0.04f, 0.06f}, color).At(0, -0.105f, 0);
+    symbol.Quad({0.18f, 0.03f}, color).At(0, -0.15f, 0);
+    return symbol;
+}
+
+Model BottleSymbol(Color color) {
+    Model symbol;
+    symbol.Polygon({{0, 0.18f}, {0.028f, 0.18f}, {0.028f, 0.1f}, {0.07f, 0.03f}, {0.07f, -0.18f}, {0, -0.18f}}, color)
+        .MirrorX();
+    return symbol;
+}
+
+/// Four corners around a symbol of what is delivered there.
+void AddDeliveryMarks(const Scenery& club, std::span<const Pose> spots, const Model& symbol, Color color) {
+    Model print = symbol;
+    print.Stroke({{0.2f, 0.38f}, {0.38f, 0.38f}, {0.38f, 0.2f}}, 0.04f, color).Around(4, engine::FORWARD);
+    Model mark;
+    mark.Add(print).Glow(0.35f).Pitch(90).At(0, 0.008f, 0);
+    for (const Pose& spot : spots) {
+        club.Put("DeliveryMark", spot).Show(mark);
+    }
+}
+
+/// Rubber flooring with a warning line along its open sides.
+Model ApronModel() {
+    Model print;
+    print.Quad(APRON_TO - APRON_FROM, SLATE).At({(APRON_FROM + APRON_TO) / 2.0f, 0});
+    print.Stroke({APRON_FROM, {APRON_TO.x, APRON_FROM.y}, APRON_TO}, 0.07f, YELLOW).At(0, 0, -0.004f);
+    Model apron;
+    apron.Add(print).Pitch(90).At(0, 0.004f, 0);
+    return apron;
+}
+
+} // namespace
+
+void AddStockCorner(const Scenery& club) {
+    club.Put("Apron").Show(ApronModel());
+    AddDeliveryMarks(club, COMPONENT_DELIVERIES, ScreenSymbol(SKY), SKY);
+    AddDeliveryMarks(club, PRODUCT_DELIVERIES, BottleSymbol(ORANGE), ORANGE);
+
+    club.Put("GoodsDoor", OnBackWall(-5.0f)).Show(RollerDoorModel({2.3f, 2.3f}));
+    club.Put("Extinguisher", OnBackWall(-3.4f, 1.05f)).Show(ExtinguisherModel());
+    club.Put("NetworkCabinet", OnLeftWall(9.9f, 2.0f)).Show(NetworkCabinetModel(ROOM_HEIGHT - 2.0f));
+    club.Put("Poster", OnLeftWall(7.6f, 1.85f)).Show(PosterModel(Poster::Heart));
+    club.Put("Poster", OnLeftWall(8.6f, 1.85f)).Show(PosterModel(Poster::Castle));
+
+    const float racksZ = RACKS[1].position.z;
+    AddNeonSign(club, OnLeftWall(racksZ - 0.95f, 2.55f), DrinkNeonModel(), NEON_AMBER, {0.5f, 0.6f});
+    Model word;
+    word.Neon("24/7", 0.36f, NEON_GREEN);
+    AddNeonSign(club, OnLeftWall(racksZ + 0.35f, 2.53f), word, NEON_GREEN, {1.4f, 0.36f});
+
+    AddDownlight(club, {-4.9f, 0, racksZ}, 1.4f);
+    AddDownlight(club, {-5.0f, 0, 7.8f}, 1.2f);
+    AddDownlight(club, {-5.0f, 0, 9.8f}, 1.2f);
+    AddPendant(club, {-3.4f, 2.55f, racksZ}, TEAL, 0.45f);
+}
+
+} // namespace content
