@@ -6,6 +6,7 @@
 #include "content/models/street/Houses.h"
 #include "content/models/street/StreetFurniture.h"
 #include "content/screens/Widget.h"
+#include "content/world/club/Furnishing.h"
 #include "game/core/OpenCloseClub.h"
 
 namespace content {
