@@ -61,7 +61,17 @@ AnimationClip& AnimationClip::Move(std::string object, std::vector<Key> position
 }
 
 AnimationClip& AnimationClip::Turn(std::string object, std::vector<Key> eulerDegrees) {
-    return AddTrack(std::move(object), Channel::Rotation, std::move(eulerDegrees));
+    return AddTrack(std::move(object), Channel::Euler, std::move(eulerDegrees));
+}
+
+AnimationClip& AnimationClip::Orient(std::string object, const std::vector<OrientationKey>& rotations) {
+    std::vector<Key> keys;
+    for (const auto& [time, rotation] : rotations) {
+        const Quat shortWay = rotation.w < 0 ? -rotation : rotation;
+        const Vec3 axis(shortWay.x, shortWay.y, shortWay.z);
+        keys.push_back({time, Normalized(axis) * (2 * std::atan2(glm::length(axis), shortWay.w))});
+    }
+    return AddTrack(std::move(object), Channel::Orientation, std::move(keys));
 }
 
 AnimationClip& AnimationClip::Scale(std::string object, std::vector<Key> scales) {

@@ -23,11 +23,17 @@ using ClipPtr = std::shared_ptr<const AnimationClip>;
 class AnimationClip {
 public:
     enum class Wrap { Once, Loop };
-    enum class Channel { Position, Rotation, Scale };
+    /// An orientation is kept as its axis times its angle in radians.
+    enum class Channel { Position, Euler, Orientation, Scale };
 
     struct Key {
         float time; ///< seconds, rising from key to key
         Vec3 value;
+    };
+
+    struct OrientationKey {
+        float time;
+        Quat value;
     };
 
     struct Track {
@@ -49,6 +55,8 @@ public:
     AnimationClip& Move(std::string object, std::vector<Key> positions);
     /// The angles are followed as written, so a turn may go past 360.
     AnimationClip& Turn(std::string object, std::vector<Key> eulerDegrees);
+    /// For rotations that are computed, which have no Euler angles that run smoothly. Each is less than a half turn.
+    AnimationClip& Orient(std::string object, const std::vector<OrientationKey>& rotations);
     AnimationClip& Scale(std::string object, std::vector<Key> scales);
     /// Has `Animator::OnEvent` raised with that name whenever the clip passes that time.
     AnimationClip& AddEvent(float time, std::string name);

@@ -116,8 +116,7 @@ void Animator::TakeTransition(float seconds) {
         _blendFrom = _pose;
         if (transition.waitsForEnd) {
             // A long frame must not swallow the clip's last events.
-            const float time = left.TimeAfter(leftAt);
-            RaiseEvents(left, time, left.Length());
+            RaiseEvents(left, left.TimeAfter(leftAt), left.Length());
         }
         return;
     }

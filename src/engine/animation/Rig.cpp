@@ -25,7 +25,7 @@ Rig::Binding Rig::Bind(SceneObject& root, const AnimationClip& clip) {
         binding.bones.push_back(BoneOf(*object));
         Bone& bone = _bones[binding.bones.back()];
         bone.moves |= track.channel == Channel::Position;
-        bone.turns |= track.channel == Channel::Rotation;
+        bone.turns |= track.channel == Channel::Euler || track.channel == Channel::Orientation;
         bone.scales |= track.channel == Channel::Scale;
     }
     return binding;
@@ -39,10 +39,19 @@ void Rig::Sample(const Binding& binding, float time, Pose& pose) {
         const AnimationClip::Track& track = binding.clip->Tracks()[i];
         BonePose& bone = pose[binding.bones[i]];
         const Vec3 value = track.At(time);
-        if (track.channel == Channel::Rotation) {
+        switch (track.channel) {
+        case Channel::Position:
+            bone.position = value;
+            break;
+        case Channel::Euler:
             bone.rotation = FromEuler(value);
-        } else {
-            (track.channel == Channel::Position ? bone.position : bone.scale) = value;
+            break;
+        case Channel::Orientation:
+            bone.rotation = IsZero(value) ? NO_ROTATION : glm::angleAxis(glm::length(value), glm::normalize(value));
+            break;
+        case Channel::Scale:
+            bone.scale = value;
+            break;
         }
     }
 }
