@@ -55,4 +55,17 @@ inline constexpr Color PLUM = Color::Hex(0x7A2F68);
 inline constexpr Color BROWN = Color::Hex(0x553524);
 inline constexpr Color TERRACOTTA = Color::Hex(0xBC6244);
 
+// People.
+inline constexpr Color SKIN_FAIR = Color::Hex(0xF9D2B6);
+inline constexpr Color SKIN_LIGHT = Color::Hex(0xEFBE96);
+inline constexpr Color SKIN_TAN = Color::Hex(0xD99E70);
+inline constexpr Color SKIN_BROWN = Color::Hex(0xB57A50);
+inline constexpr Color SKIN_DEEP = Color::Hex(0x93593A);
+inline constexpr Color HAIR_BLACK = Color::Hex(0x2A2430);
+inline constexpr Color HAIR_BROWN = Color::Hex(0x6E4126);
+inline constexpr Color HAIR_GINGER = Color::Hex(0xD9662B);
+inline constexpr Color HAIR_BLOND = Color::Hex(0xE8BC5A);
+inline constexpr Color HAIR_SILVER = Color::Hex(0xD5D6E2);
+inline constexpr Color DENIM = Color::Hex(0x3F5C94);
+
 } // namespace content::palette
