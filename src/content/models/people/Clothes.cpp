@@ -2,6 +2,8 @@
 
 #include "content/models/Palette.h"
 
+#include <utility>
+
 namespace content {
 namespace {
 

@@ -1,6 +1,6 @@
 #include "content/models/people/Loft.h"
 
-#include "content/models/kit/Geometry.h"
+#include "content/models/kit/Faces.h"
 
 #include <algorithm>
 #include <cmath>
