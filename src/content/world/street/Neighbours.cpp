@@ -16,7 +16,7 @@ constexpr Color BRICK = Color::Hex(0xA65A4C);
 constexpr Color SAND = Color::Hex(0xC7A27A);
 constexpr Color SAGE = Color::Hex(0x6E9688);
 constexpr Color MAUVE = Color::Hex(0x93709E);
-constexpr Color DENIM = Color::Hex(0x5C76A8);
+constexpr Color DUSK_BLUE = Color::Hex(0x5C76A8);
 
 struct House {
     Color wall;
@@ -67,9 +67,15 @@ void AddPassage(const Scenery& street, const Passage& passage) {
 
     Model gateway;
     gateway.Add(inside).Scale({passage.turn * passage.inward, 1, 1});
-    gateway.Extrude({{0, 2.85f}, {0.5f, 2.75f}, {0.88f, 2.4f}, {0.88f, 0}, {HALF + 0.02f, 0},
-                     {HALF + 0.02f, GROUND_FLOOR_HEIGHT}, {0, GROUND_FLOOR_HEIGHT}},
-                    0.24f, SAND)
+    gateway
+        .Extrude({{0, 2.85f},
+                  {0.5f, 2.75f},
+                  {0.88f, 2.4f},
+                  {0.88f, 0},
+                  {HALF + 0.02f, 0},
+                  {HALF + 0.02f, GROUND_FLOOR_HEIGHT},
+                  {0, GROUND_FLOOR_HEIGHT}},
+                 0.24f, SAND)
         .MirrorX();
     gateway.Add(UpperFloorsModel(Passage::WIDTH, 1, BRICK, int(std::abs(passage.mouth.x))));
     gateway.Add(WallLampModel()).At(0, 2.2f, Passage::DEPTH);
@@ -103,7 +109,7 @@ void AddNeighbours(const Scenery& street) {
     const auto addNear = [&](float west, float east, std::initializer_list<House> houses) {
         AddTerrace(street, {west, NEAR_FRONTS_Z}, {east, NEAR_FRONTS_Z}, houses);
     };
-    addNear(-CORNER_X, WestOf(WEST_PASSAGE), {{DENIM, 2}, {SAND, 1}});
+    addNear(-CORNER_X, WestOf(WEST_PASSAGE), {{DUSK_BLUE, 2}, {SAND, 1}});
     addNear(EastOf(WEST_PASSAGE), -ROOM_HALF_WIDTH - WALL_THICKNESS,
             {{SAGE, 2}, {BRICK, 1, Shop{"VINYL", NEON_AMBER, PURPLE}}});
     addNear(EastOf(CLUB_PASSAGE), WestOf(EAST_PASSAGE), {{SAND, 2, Shop{"KEBAB", NEON_RED, GREEN}}, {MAUVE, 1}});
@@ -112,20 +118,20 @@ void AddNeighbours(const Scenery& street) {
     const auto addFar = [&](float east, float west, std::initializer_list<House> houses) {
         AddTerrace(street, {east, FAR_FRONTS_Z}, {west, FAR_FRONTS_Z}, houses);
     };
-    addFar(CORNER_X, EastOf(FAR_EAST_PASSAGE), {{MAUVE, 2}, {DENIM, 1}});
+    addFar(CORNER_X, EastOf(FAR_EAST_PASSAGE), {{MAUVE, 2}, {DUSK_BLUE, 1}});
     addFar(WestOf(FAR_EAST_PASSAGE), EastOf(FAR_WEST_PASSAGE),
            {{SAND, 1},
             {SAGE, 2, Shop{"SUSHI", NEON_MAGENTA, BLUE}},
             {BRICK, 1, Shop{"PIZZA", NEON_AMBER, RED}},
-            {DENIM, 2, Shop{"MOKKA", NEON_CYAN, TEAL}},
+            {DUSK_BLUE, 2, Shop{"MOKKA", NEON_CYAN, TEAL}},
             {MAUVE, 1, Shop{"RAMEN", NEON_RED, ORANGE}},
             {SAND, 2}});
     addFar(WestOf(FAR_WEST_PASSAGE), -CORNER_X, {{SAGE, 1}, {BRICK, 2}});
 
     AddTerrace(street, {STREET_END_X, 11}, {STREET_END_X, -24},
-               {{BRICK, 1}, {DENIM, 2}, {SAND, 2, Shop{"HOTEL", NEON_CYAN, PLUM}}, {MAUVE, 1}, {SAGE, 1}});
+               {{BRICK, 1}, {DUSK_BLUE, 2}, {SAND, 2, Shop{"HOTEL", NEON_CYAN, PLUM}}, {MAUVE, 1}, {SAGE, 1}});
     AddTerrace(street, {-STREET_END_X, -24}, {-STREET_END_X, 11},
-               {{SAND, 1}, {SAGE, 1}, {BRICK, 1, Shop{"JAZZ", NEON_MAGENTA, BLUE}}, {MAUVE, 2}, {DENIM, 1}});
+               {{SAND, 1}, {SAGE, 1}, {BRICK, 1, Shop{"JAZZ", NEON_MAGENTA, BLUE}}, {MAUVE, 2}, {DUSK_BLUE, 1}});
 
     for (const Passage& passage : PASSAGES) {
         AddPassage(street, passage);
