@@ -23,14 +23,14 @@ public:
     // Set by the scene.
     engine::Ref<engine::VideoPlayer> _videoPlayer;
     engine::Ref<engine::MeshRenderer> _meshRenderer;
-    std::shared_ptr<const engine::Texture> _activeTexture;
+    std::shared_ptr<engine::Texture> _activeTexture;
     /// Replaced by a copy at injection, so that every screen shows its own video.
     std::shared_ptr<engine::Texture> _gameplayRenderTexture;
 
     void Construct(VideoGameManager& videoGM);
 
     void SetScreenActive(bool activeValue, bool isGameplay, int caseLvl);
-    std::shared_ptr<const engine::Texture> GetTexture(bool activeValue, bool isGameplay) const;
+    std::shared_ptr<engine::Texture> GetTexture(bool activeValue, bool isGameplay) const;
 
 private:
     engine::Ref<VideoGameManager> _videoGM;

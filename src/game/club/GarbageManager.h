@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/render/Gizmos.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -9,7 +10,7 @@ namespace game {
 class Garbage;
 
 /// Drops litter from a pool onto the floor around its object.
-class GarbageManager : public engine::Component {
+class GarbageManager : public engine::Component, public engine::GizmoSource {
 public:
     // Set by the scene.
     std::vector<engine::Template<Garbage>> _garbageTemplate;
@@ -20,6 +21,8 @@ public:
     engine::Vec2 _spawnAreaSize{5, 5};
 
     void ReturnToPool(Garbage* garbage);
+
+    void DrawGizmosSelected(engine::Gizmos& gizmos) const override;
 
 private:
     void OnCreate() override;

@@ -16,6 +16,10 @@ class UIButtonsManager;
 /// The player's box hand. Its object is the point in front of the camera where a carried box sits.
 class BoxController : public engine::Component {
 public:
+    /// Seconds that a box takes to open or close, and to shrink away.
+    static constexpr float OPEN_DURATION = 0.25f;
+    static constexpr float DESTROY_DURATION = 0.25f;
+
     // Set by the scene.
     engine::AudioClip _boxOpenSound;
     engine::AudioClip _boxCloseSound;
