@@ -1,5 +1,9 @@
 #include "engine/render/ModelPicture.h"
 
+#include "engine/render/Barycentric.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Shading.h"
+
 namespace engine {
 namespace {
 
@@ -7,14 +11,6 @@ constexpr int SUPERSAMPLING = 3;
 constexpr float FILLED_SHARE = 0.92f;
 /// How far the viewer stands, in sizes of the model: far enough for only a hint of perspective.
 constexpr float VIEWER_DISTANCE = 3;
-
-Vec4 ToVector(Color color) {
-    return {color.r, color.g, color.b, color.a};
-}
-
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
 
 /// A warm key from the upper left, a cool fill from the right and a rim, for a normal as the viewer sees it.
 Vec3 StudioLight(Vec3 normal) {
@@ -49,7 +45,7 @@ public:
         std::vector<Pixel> pixels;
         for (const Vec4& sum : sums) {
             const Vec3 color = sum.a > 0 ? Vec3(sum) / sum.a : Vec3(0);
-            pixels.push_back(Pixel::From({color.r, color.g, color.b, sum.a / (SUPERSAMPLING * SUPERSAMPLING)}));
+            pixels.push_back(ToPixel({color, sum.a / (SUPERSAMPLING * SUPERSAMPLING)}));
         }
         return pixels;
     }
@@ -57,11 +53,11 @@ public:
 private:
     void Project(Quat toViewer) {
         const auto extent = [this] {
-            std::pair<Vec3, Vec3> box{INFINITY, -INFINITY};
+            Bounds box;
             for (const Vec3& point : _points) {
-                box = {glm::min(box.first, point), glm::max(box.second, point)};
+                box.Include(point);
             }
-            return std::pair((box.first + box.second) / 2.0f, box.second - box.first);
+            return std::pair(box.Centre(), box.Size());
         };
         for (const Vertex& vertex : _mesh.vertices) {
             _points.push_back(toViewer * vertex.position);
@@ -82,16 +78,14 @@ private:
 
     void DrawTriangle(const std::uint32_t* corners, const Material& material) {
         const Vec3 a = _points[corners[0]], b = _points[corners[1]], c = _points[corners[2]];
-        const float area = Cross(b - a, c - a);
-        if (!(area > 0)) {
+        if (!(Cross(b - a, c - a) > 0)) {
             return;
         }
         const glm::ivec2 low = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
         const glm::ivec2 high = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), _side - 1);
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
-                const Vec3 at(float(x) + 0.5f, float(y) + 0.5f, 0);
-                const Vec3 weights = Vec3(Cross(b - at, c - at), Cross(c - at, a - at), Cross(a - at, b - at)) / area;
+                const Vec3 weights = Barycentric(Vec2(x, y) + 0.5f, a, b, c);
                 const float depth = glm::dot(weights, Vec3(a.z, b.z, c.z));
                 if (std::min({weights.x, weights.y, weights.z}) >= 0 && depth < _depths[y * _side + x]) {
                     Put(y * _side + x, depth, Shade(corners, weights, material), material.blend);
@@ -105,12 +99,12 @@ private:
         Vec3 light(0);
         Vec2 uv(0);
         for (int corner = 0; corner < 3; ++corner) {
-            color += ToVector(_mesh.vertices[corners[corner]].color) * weights[corner];
+            color += Rgba(_mesh.vertices[corners[corner]].color) * weights[corner];
             uv += _mesh.vertices[corners[corner]].uv * weights[corner];
             light += _lights[corners[corner]] * weights[corner];
         }
         const auto mapped = [uv](Color tint, const TexturePtr& map) {
-            return ToVector(map ? tint * map->ColorAt(uv) : tint);
+            return Rgba(map ? tint * map->ColorAt(uv) : tint);
         };
         color *= mapped(material.color, material.texture);
         // The sheen keeps black plastic readable on a dark panel.

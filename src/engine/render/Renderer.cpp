@@ -1,0 +1,147 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/draw/FrameComposer.h"
+#include "engine/render/draw/View.h"
+#include "engine/render/gl/CanvasPainter.h"
+#include "engine/render/gl/GpuTextures.h"
+#include "engine/render/gl/MeshPainter.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace engine {
+namespace {
+
+/// The nearest share of the depth range belongs to what is in the hand, which puts that over the world.
+constexpr float ON_HAND_DEPTH = 0.1f;
+
+/// Tells a scene from a later one at the same address.
+struct SceneIdentity : System, Entity {};
+
+} // namespace
+
+class Renderer::Passes {
+public:
+    explicit Passes(RendererSettings settings) : _settings(std::move(settings)) {}
+
+    RenderStats Draw(Scene& scene) {
+        if (_composed != &scene.GetSystem<SceneIdentity>()) {
+            Adopt(scene);
+        }
+        _frame.Clear();
+        if (const auto& fill = scene.GetSystem<CanvasSource>().fill) {
+            fill(_frame.canvases);
+        }
+        BeginFrame();
+        if (const Camera* camera = Camera::Main(scene)) {
+            const View view(*camera);
+            _composer->Compose(_frame, view, _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos());
+            _meshes.BeginFrame(_frame, view, scene.GetSystem<Atmosphere>());
+            DrawWorld(view);
+            DrawOutlines();
+            DrawOnHand();
+        }
+        DrawOnScreen(_frame.gizmos);
+        DrawOnScreen(_frame.canvases.screen);
+        return _stats;
+    }
+
+    void DrawEmpty() {
+        const CanvasQuad cover{.max = Screen::Size()};
+        BeginFrame();
+        DrawOnScreen({&cover, 1});
+    }
+
+private:
+    void Adopt(Scene& scene) {
+        Texture::FinishDeferred();
+        _composer.emplace(scene, _settings.lightFile);
+        _composed = scene.GetSystem<SceneIdentity>();
+        _meshes.SetScenery(_composer->GetScenery());
+    }
+
+    void BeginFrame() {
+        _stats = {};
+        _textures.ForgetDestroyed();
+        glViewport(0, 0, Screen::Width(), Screen::Height());
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+
+    void DrawWorld(const View& view) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthRangef(ON_HAND_DEPTH, 1);
+        _meshes.Draw(_frame.solids);
+        glDepthRangef(1, 1);
+        _meshes.Draw(_frame.sky, MeshPainter::Look::Sky);
+        glDepthRangef(ON_HAND_DEPTH, 1);
+        _meshes.Draw(_frame.shadowSprites, MeshPainter::Look::Shadow);
+        _meshes.Draw(_frame.translucent);
+        _meshes.Draw(_frame.airSprites, MeshPainter::Look::Glow);
+
+        std::ranges::stable_sort(_frame.canvases.world, std::greater(), [&](const WorldCanvas& canvas) {
+            return glm::distance(Vec3(canvas.toWorld[3]), view.eye);
+        });
+        CanvasMesh canvases;
+        for (const WorldCanvas& canvas : _frame.canvases.world) {
+            canvases.Add(canvas.quads, view.viewProjection * canvas.toWorld);
+        }
+        _canvases.Draw(canvases);
+    }
+
+    void DrawOutlines() {
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 1);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        _meshes.Draw(_frame.outlineMask);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_EQUAL, 0, 1);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        DrawOnScreen(_frame.outlines);
+        glDisable(GL_STENCIL_TEST);
+    }
+
+    void DrawOnHand() {
+        glEnable(GL_DEPTH_TEST);
+        glDepthRangef(0, ON_HAND_DEPTH);
+        _meshes.Draw(_frame.onHand);
+    }
+
+    void DrawOnScreen(std::span<const CanvasQuad> quads) {
+        glDisable(GL_DEPTH_TEST);
+        CanvasMesh mesh;
+        mesh.Add(quads, glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y));
+        _canvases.Draw(mesh);
+    }
+
+    RendererSettings _settings;
+    RenderStats _stats;
+    GpuTextures _textures;
+    MeshPainter _meshes{_textures, _stats};
+    CanvasPainter _canvases{_textures, _stats};
+    Ref<SceneIdentity> _composed;
+    std::optional<FrameComposer> _composer;
+    Frame _frame;
+};
+
+Renderer::Renderer(RendererSettings settings) : _passes(std::make_unique<Passes>(std::move(settings))) {}
+
+Renderer::~Renderer() = default;
+
+RenderStats Renderer::Draw(Scene& scene) {
+    return _passes->Draw(scene);
+}
+
+void Renderer::DrawEmpty() {
+    _passes->DrawEmpty();
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/RenderStats.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Scene;
+
+struct RendererSettings {
+    /// Where the scenery's baked light is kept between runs. Without one, it is baked before the first frame.
+    std::filesystem::path lightFile;
+    /// Draws gizmos, with the objects of this name as the selected ones.
+    std::optional<std::string> gizmos;
+};
+
+/// Draws scenes with the OpenGL ES 3.0 context that is current, which must outlive it.
+class Renderer {
+public:
+    explicit Renderer(RendererSettings settings = {});
+    ~Renderer();
+
+    /// Draws what the main camera sees, and the canvases, at the size of the `Screen` into the bound framebuffer,
+    /// which needs depth and stencil. The first frame of a scene also makes ready all that later ones may need.
+    RenderStats Draw(Scene& scene);
+    /// A clear and one quad over the screen: the least that a frame can cost.
+    void DrawEmpty();
+
+private:
+    class Passes;
+
+    std::unique_ptr<Passes> _passes;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/bake/RayTracer.h"
+
+namespace engine {
+
+class RandomGenerator;
+
+/// A place at which light is measured, just clear of its surface.
+struct LightSample {
+    Vec3 position;
+    Vec3 normal;
+};
+
+/// Measures linear light in the scenery by casting rays. The same sample always gives the same result.
+class LightSampler {
+public:
+    /// The direct light that falls where a ray has landed.
+    using LitSurface = std::function<Vec3(const RayTracer::Hit&)>;
+
+    explicit LightSampler(const Scenery& scenery);
+
+    /// From the lamps and the sun, with soft shadows.
+    Vec3 Direct(const LightSample& sample) const;
+    /// From the sky, the ambient light and what the surroundings throw back.
+    Vec3 Indirect(const LightSample& sample, int rays, const LitSurface& litSurface) const;
+    /// Whether the sample lies inside something, where its darkness would bleed out to what can be seen.
+    bool IsBuried(const LightSample& sample) const;
+
+private:
+    Vec3 FromLamp(const Scenery::Lamp& lamp, Vec3 color, const LightSample& sample, RandomGenerator& random) const;
+    bool IsFromBehind(const RayTracer::Hit& hit, Vec3 direction) const;
+
+    const Scenery& _scenery;
+    RayTracer _tracer;
+    std::vector<Vec3> _lampColors;
+    std::vector<Vec3> _albedos; ///< of each triangle
+    Vec3 _sunLight;
+    Vec3 _skyLight;
+    Vec3 _ambient;
+};
+
+} // namespace engine

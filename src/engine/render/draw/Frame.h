@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/CanvasDrawList.h"
+#include "engine/render/draw/Surface.h"
+
+namespace engine {
+
+/// One draw call's run of `Frame::indices`.
+struct Batch {
+    DrawStyle style;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+/// All that one frame draws, in the order of drawing, as plain data.
+struct Frame {
+    /// Appends the triangles that face the eye, to the last batch if that is of their style.
+    void Add(std::vector<Batch>& batches, const Surface& surface, Vec3 eye);
+    /// Empties it and keeps its memory.
+    void Clear();
+
+    /// Of all that is not scenery.
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    std::vector<Batch> solids;
+    std::vector<Batch> sky;
+    /// Sprites are soft discs, with the disc's centre at uv (0, 0) and its rim 1 away.
+    std::vector<Batch> shadowSprites;
+    std::vector<Batch> translucent;
+    std::vector<Batch> airSprites;
+    /// What is outlined, and the lines that show only outside it.
+    std::vector<Batch> outlineMask;
+    std::vector<CanvasQuad> outlines;
+    std::vector<Batch> onHand;
+    std::vector<CanvasQuad> gizmos;
+    CanvasDrawList canvases;
+};
+
+} // namespace engine

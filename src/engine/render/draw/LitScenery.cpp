@@ -1,0 +1,71 @@
+#include "engine/render/draw/LitScenery.h"
+
+#include "engine/render/Shading.h"
+
+namespace engine {
+namespace {
+
+constexpr float CELL_SIZE = 3; ///< metres
+constexpr std::uint32_t NO_VERTEX = ~0U;
+
+DrawVertex Lit(const Vertex& vertex, const Material& material, Pixel light, glm::u16vec2 lightmapUv) {
+    const Vec4 color = lightmapUv.x != 0 ? Vec4(Reflectance(vertex, material), 1)
+                                         : Shade(vertex, material, Rgb(light.ToColor()) * FULL_BRIGHTNESS);
+    return {vertex.position, ToPixel(color), vertex.uv, lightmapUv};
+}
+
+/// The cell of the ground plan that a triangle is culled with. Large ones are kept apart, so as not to swell it.
+std::array<int, 3> CellOf(const std::array<Vec3, 3>& corners) {
+    const auto [a, b, c] = corners;
+    const bool large = std::max(glm::distance(a, b), glm::distance(a, c)) > CELL_SIZE;
+    const glm::ivec3 cell(glm::floor((a + b + c) / 3.0f / (large ? 4 * CELL_SIZE : CELL_SIZE)));
+    return {cell.x, cell.z, large};
+}
+
+} // namespace
+
+LitScenery::LitScenery(const Scenery& scenery, BakedLight light)
+    : _lightmap(Texture::Blank({1, 1})), _probes(std::move(light.probes)),
+      _ground(scenery, [](const Scenery::Triangle& triangle) {
+          return triangle.normal.y > 0.9f && triangle.material->blend == Blend::Opaque;
+      }) {
+    _lightmap->SetPixels(light.lightmapSize, light.lightmap);
+
+    std::map<std::array<int, 3>, std::vector<Surface>> cells;
+    std::vector<std::uint32_t> lastMadeFrom(scenery.vertices.size(), NO_VERTEX);
+    for (std::size_t index = 0; index < scenery.triangles.size(); ++index) {
+        const Scenery::Triangle& triangle = scenery.triangles[index];
+        DrawStyle style(*triangle.material);
+        style.scenery = true;
+        style.lightmapped = light.triangles[index].HasLightmap();
+        std::vector<Surface>& cell = cells[CellOf(scenery.Positions(triangle))];
+        const auto match = std::ranges::find(cell, style, &Surface::style);
+        Surface& surface = match != cell.end() ? *match : cell.emplace_back(Surface{.style = style});
+
+        glm::uvec3 corners;
+        for (int corner = 0; corner < 3; ++corner) {
+            const std::uint32_t source = triangle.corners[corner];
+            const DrawVertex vertex = Lit(scenery.vertices[source], *triangle.material, light.vertices[source],
+                                          light.triangles[index].lightmapUv[corner]);
+            std::uint32_t& made = lastMadeFrom[source];
+            if (made == NO_VERTEX || _vertices[made].lightmapUv != vertex.lightmapUv ||
+                _vertices[made].color != vertex.color) {
+                made = static_cast<std::uint32_t>(_vertices.size());
+                _vertices.push_back(vertex);
+            }
+            corners[corner] = made;
+            surface.bounds.Include(vertex.position);
+        }
+        surface.Add(corners, _vertices);
+    }
+    for (auto& [place, cell] : cells) {
+        std::ranges::move(cell, std::back_inserter(_surfaces));
+    }
+}
+
+std::optional<float> LitScenery::GroundBelow(Vec3 point, float reach) const {
+    const std::optional<RayTracer::Hit> hit = _ground.Nearest({point, -UP}, reach);
+    return hit ? std::optional(point.y - hit->distance) : std::nullopt;
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/render/draw/MovingMeshes.h"
+
+#include "engine/render/Shading.h"
+#include "engine/render/bake/LightProbes.h"
+#include "engine/render/draw/View.h"
+
+namespace engine {
+namespace {
+
+/// Metres across above which one end of a mesh may stand in another light than the other.
+constexpr float WIDE = 1.2f;
+/// No side of a moving thing is darker than this, so it can be made out anywhere.
+constexpr Vec3 LEAST_BRIGHTNESS{0.5f, 0.48f, 0.56f};
+/// Tells the sides apart even where the light comes evenly from all around.
+constexpr float SIDE_CONTRAST[6] = {0.95f, 1.0f, 1.06f, 0.8f, 1.04f, 1.09f};
+
+LightCube Modelled(LightCube cube) {
+    for (int side = 0; side < 6; ++side) {
+        const Vec3 measured = cube.sides[side];
+        cube.sides[side] = glm::sqrt(measured * measured + LEAST_BRIGHTNESS * LEAST_BRIGHTNESS * 0.8f) * SIDE_CONTRAST[side];
+    }
+    return cube;
+}
+
+} // namespace
+
+std::span<const Surface> MovingMeshes::SurfacesOf(const MeshRenderer& renderer, const View& view) {
+    if (!renderer.GetMesh()) {
+        return {};
+    }
+    Posed& posed = _posed[&renderer];
+    const SceneObject& object = renderer.Object();
+    const bool isNew = !posed.renderer || &posed.shape->GetMesh() != renderer.GetMesh().get();
+    if (isNew) {
+        posed.renderer = renderer;
+        posed.shape = &ShapeOf(renderer.GetMesh());
+    }
+    if (isNew || posed.poseVersion != object.PoseVersion()) {
+        posed.poseVersion = object.PoseVersion();
+        posed.bounds = posed.shape->LocalBounds().Transformed(object.WorldMatrix());
+        posed.materials.clear();
+    }
+    if (!view.Shows(posed.bounds)) {
+        return {};
+    }
+
+    const auto current = [](const MaterialPtr& material) -> const Material& { return *material; };
+    if (!std::ranges::equal(posed.materials, renderer.Materials(), {}, {}, current)) {
+        posed.materials.clear();
+        std::ranges::transform(renderer.Materials(), std::back_inserter(posed.materials), current);
+        Pose(posed);
+    }
+    return posed.surfaces;
+}
+
+const MeshShape& MovingMeshes::ShapeOf(const MeshPtr& mesh) {
+    return _shapes.try_emplace(mesh.get(), mesh).first->second;
+}
+
+void MovingMeshes::ForgetDestroyed() {
+    std::erase_if(_posed, [](const auto& entry) { return !entry.second.renderer; });
+}
+
+void MovingMeshes::Pose(Posed& posed) const {
+    const VertexTransform transform(posed.renderer->Object().WorldMatrix());
+    const Vec3 size = posed.bounds.Size();
+    const bool wide = std::max({size.x, size.y, size.z}) > WIDE;
+    const LightCube atCentre = Modelled(_probes.At(posed.bounds.Centre()));
+
+    posed.surfaces.resize(posed.shape->Parts().size());
+    for (std::size_t slot = 0; slot < posed.surfaces.size(); ++slot) {
+        const MeshShape::Part& part = posed.shape->Parts()[slot];
+        const Material& material = posed.materials[slot];
+        Surface& surface = posed.surfaces[slot];
+        surface.style = DrawStyle(material);
+        surface.bounds = posed.bounds;
+
+        surface.vertices.clear();
+        for (const std::uint32_t index : part.vertices) {
+            const Vertex& vertex = posed.shape->GetMesh().vertices[index];
+            const Vec3 position = transform.Position(vertex.position);
+            const Vec3 normal = transform.Normal(vertex.normal);
+            const Vec3 brightness = wide ? Modelled(_probes.At(position)).Facing(normal) : atCentre.Facing(normal);
+            surface.vertices.push_back({position, ToPixel(Shade(vertex, material, brightness)), vertex.uv});
+        }
+        surface.triangles.clear();
+        for (const glm::uvec3& corners : part.triangles) {
+            surface.Add(transform.Mirrors() ? glm::uvec3(corners.x, corners.z, corners.y) : corners, surface.vertices);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/draw/MeshShape.h"
+#include "engine/render/draw/Surface.h"
+
+namespace engine {
+
+struct LightProbes;
+struct View;
+
+/// Carries meshes into the world and lights them on the CPU, so that any number of them can be drawn in one call.
+/// A mesh is only worked on while it is in view, and only when it has moved or changed.
+class MovingMeshes {
+public:
+    explicit MovingMeshes(const LightProbes& probes) : _probes(probes) {}
+
+    /// One for each part; none when the renderer is out of view.
+    std::span<const Surface> SurfacesOf(const MeshRenderer& renderer, const View& view);
+    const MeshShape& ShapeOf(const MeshPtr& mesh);
+    /// Lets go of what belonged to renderers that have been destroyed.
+    void ForgetDestroyed();
+
+private:
+    struct Posed {
+        Ref<const MeshRenderer> renderer;
+        const MeshShape* shape = nullptr;
+        unsigned poseVersion = 0;
+        Bounds bounds;
+        /// As they were when the surfaces were made; empty when those are out of date.
+        std::vector<Material> materials;
+        std::vector<Surface> surfaces;
+    };
+
+    void Pose(Posed& posed) const;
+
+    const LightProbes& _probes;
+    std::unordered_map<const Mesh*, MeshShape> _shapes;
+    std::unordered_map<const MeshRenderer*, Posed> _posed;
+};
+
+} // namespace engine

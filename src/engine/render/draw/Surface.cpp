@@ -1,0 +1,16 @@
+#include "engine/render/draw/Surface.h"
+
+namespace engine {
+
+DrawStyle::DrawStyle(const Material& material)
+    : texture(material.texture.get()), emissionMap(material.emissionMap.get()),
+      emissionColor(emissionMap ? Pixel::From(material.emissionColor) : Pixel()),
+      blended(material.blend != Blend::Opaque) {}
+
+void Surface::Add(glm::uvec3 corners, const std::vector<DrawVertex>& from) {
+    const Vec3 first = from[corners.x].position;
+    const Vec3 normal = glm::cross(from[corners.y].position - first, from[corners.z].position - first);
+    triangles.push_back({corners, {normal, -glm::dot(normal, first)}});
+}
+
+} // namespace engine

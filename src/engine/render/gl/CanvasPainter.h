@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/RenderStats.h"
+#include "engine/render/draw/CanvasMesh.h"
+#include "engine/render/gl/GpuBuffer.h"
+#include "engine/render/gl/Programs.h"
+
+namespace engine {
+
+class GpuTextures;
+
+/// Draws canvases. Depth testing and the stencil are the caller's to set.
+class CanvasPainter {
+public:
+    CanvasPainter(GpuTextures& textures, RenderStats& stats);
+
+    void Draw(const CanvasMesh& mesh);
+
+private:
+    void MakeRoomFor(std::size_t quads);
+
+    GpuTextures& _textures;
+    RenderStats& _stats;
+    Programs _programs;
+    GpuBuffer _vertices{GpuBuffer::Kind::Vertices};
+    GpuBuffer _indices{GpuBuffer::Kind::Indices};
+    std::size_t _quadRoom = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/RenderStats.h"
+#include "engine/render/draw/Frame.h"
+#include "engine/render/gl/GpuBuffer.h"
+#include "engine/render/gl/Programs.h"
+
+namespace engine {
+
+class GpuTextures;
+class LitScenery;
+struct Atmosphere;
+struct View;
+
+/// Draws a frame's batches. Depth testing and the stencil are the caller's to set.
+class MeshPainter {
+public:
+    enum class Look { Mesh, Sky, Shadow, Glow };
+
+    MeshPainter(GpuTextures& textures, RenderStats& stats);
+
+    /// The scenery must live as long as it is drawn.
+    void SetScenery(const LitScenery& scenery);
+    void BeginFrame(const Frame& frame, const View& view, const Atmosphere& atmosphere);
+    void Draw(std::span<const Batch> batches, Look look = Look::Mesh);
+
+private:
+    void Apply(const DrawStyle& style, Look look);
+
+    GpuTextures& _textures;
+    RenderStats& _stats;
+    Programs _programs;
+    GpuBuffer _sceneryVertices{GpuBuffer::Kind::Vertices};
+    GpuBuffer _frameVertices{GpuBuffer::Kind::Vertices};
+    GpuBuffer _indices{GpuBuffer::Kind::Indices};
+    const Texture* _lightmap = nullptr;
+    Mat4 _worldToClip{1};
+    Mat4 _skyToClip{1};
+    Vec4 _hazeColor{0};
+    Vec4 _hazeRamp{0}; ///< haze for each metre of depth, and haze at depth 0
+};
+
+} // namespace engine
