@@ -12,7 +12,7 @@ using namespace skeleton;
 // Heights on the trunk.
 constexpr float HEM = -0.065f;
 constexpr float WAISTBAND = -0.025f;
-constexpr float COLLAR = 0.412f;
+constexpr float COLLAR = 0.415f;
 /// Metres that a layer of cloth lies off the one below.
 constexpr float LAYER = 0.003f;
 
@@ -21,7 +21,7 @@ constexpr int LEG_SIDES = 8;
 
 /// Hangs from a dome about its joint, which keeps the joint closed however far it bends.
 Loft Limb(float length, float top, float bottom, int sides) {
-    return {{{-length - bottom * 0.5f, 0}, {-length, bottom}, {0, top}, {top * 0.68f, top * 0.72f}, {top, 0}}, sides};
+    return {{{-length - 0.001f, 0}, {-length, bottom}, {0, top}, {top * 0.68f, top * 0.72f}, {top, 0}}, sides};
 }
 
 /// Paints a loft in one colour up to a height and in another above it.
@@ -42,13 +42,18 @@ void AddLongSleeves(Figure& figure, Color color, Color cuffs) {
 void AddShortSleeves(Figure& figure, Color color) {
     const float girth = figure.physique.limbs;
     Limb(0.13f, 0.058f * girth, 0.056f * girth, ARM_SIDES).Draw(figure.upperArm, color);
-    Limb(UPPER_ARM_LENGTH, 0.047f * girth, 0.04f * girth, ARM_SIDES).Between(-1, -0.1f).Draw(figure.upperArm, figure.skin);
+    Limb(UPPER_ARM_LENGTH, 0.047f * girth, 0.04f * girth, ARM_SIDES)
+        .Between(-1, -0.1f)
+        .Draw(figure.upperArm, figure.skin);
     Limb(FOREARM_LENGTH, 0.042f * girth, 0.029f, ARM_SIDES).Draw(figure.forearm, figure.skin);
 }
 
 void AddCollar(Figure& figure, Color color, float height) {
     const float neck = 0.052f * figure.physique.limbs;
-    Loft({{0.385f, neck + 0.03f}, {0.4f + height, neck + 0.016f}, {0.4f + height, neck - 0.01f}}, 8)
+    Loft({{0.386f, neck + 0.04f, 0.076f, -0.004f},
+          {0.412f + height, neck + 0.015f, neck + 0.009f},
+          {0.412f + height, neck - 0.012f}},
+         12)
         .Draw(figure.chest, color);
 }
 
@@ -59,7 +64,11 @@ void AddBodice(Figure& figure, Color color, Color waistband) {
 
 void AddSeat(Figure& figure, Color color) {
     const float width = figure.physique.hips;
-    Loft({{-0.085f, 0}, {-0.06f, width * 0.7f, 0.08f}, {0, width - 0.004f, 0.106f}, {0.11f, width * 0.72f, 0.085f}}, 10)
+    Loft({{-0.081f, 0},
+          {-0.08f, width * 0.62f, 0.062f, -0.004f},
+          {0.015f, width - 0.004f, 0.098f, -0.006f},
+          {0.11f, width * 0.72f, 0.085f}},
+         10)
         .Draw(figure.hips, color);
 }
 
@@ -74,29 +83,31 @@ void AddHoodie(Figure& figure, Color color, Color strings) {
     AddBodice(figure, color, ribbing);
     AddLongSleeves(figure, color, ribbing);
     figure.chest.Torus(0.088f, 0.034f, ribbing, 8, 4).Smooth(100).Pitch(16).At(0, 0.402f, -0.004f);
-    figure.chest.Ellipsoid({0.115f, 0.085f, 0.058f}, color.Shaded(0.9f), 6).Smooth(90).At(0, 0.34f, -0.105f);
+    figure.chest.Ellipsoid({0.125f, 0.09f, 0.062f}, color.Shaded(0.9f), 8).Smooth(90).At(0, 0.335f, -0.1f);
     figure.trunk.Between(0, 0.1f).Panel(figure.chest, -36, 36, ribbing, LAYER);
-    figure.trunk.Line(figure.chest, {{0.032f, 0.37f}, {0.036f, 0.335f}, {0.04f, 0.25f}}, 0.013f, strings, 2 * LAYER)
+    figure.trunk.Line(figure.chest, {{0.032f, 0.37f}, {0.036f, 0.345f}, {0.04f, 0.25f}}, 0.013f, strings, 2 * LAYER)
         .MirrorX();
 }
 
 void AddJacket(Figure& figure, Color color, Color sleeves, Color trim, Color shirt) {
     AddBodice(figure, color, trim);
     AddLongSleeves(figure, sleeves, trim);
-    AddCollar(figure, trim, 0.03f);
+    AddCollar(figure, trim, 0.022f);
     figure.trunk.Panel(figure.chest, -17, 17, shirt, LAYER);
     figure.trunk.Panel(figure.chest, 16, 23, trim, 2 * LAYER).MirrorX();
     const float pocket = figure.physique.waist * 0.65f;
-    figure.trunk.Line(figure.chest, {{pocket - 0.012f, 0.08f}, {pocket + 0.025f, 0.015f}}, 0.018f, trim, LAYER).MirrorX();
+    figure.trunk.Line(figure.chest, {{pocket - 0.012f, 0.08f}, {pocket + 0.025f, 0.015f}}, 0.018f, trim, LAYER)
+        .MirrorX();
 }
 
 void AddCardigan(Figure& figure, Color color, Color blouse) {
     const Color ribbing = color.Shaded(0.8f);
     AddBodice(figure, color, ribbing);
     AddLongSleeves(figure, color, ribbing);
-    AddCollar(figure, blouse, 0.02f);
-    figure.trunk.Patch(figure.chest, {{0, 0.23f}, {0.045f, 0.335f}, {0.05f, 0.388f}, {-0.05f, 0.388f}, {-0.045f, 0.335f}},
-                       blouse, 3 * LAYER);
+    AddCollar(figure, blouse, 0.012f);
+    figure.trunk.Patch(figure.chest,
+                       {{0, 0.23f}, {0.045f, 0.345f}, {0.05f, 0.388f}, {-0.05f, 0.388f}, {-0.045f, 0.345f}}, blouse,
+                       3 * LAYER);
     figure.trunk.Between(HEM, 0.23f).Panel(figure.chest, -6, 6, ribbing, LAYER);
     for (const float y : {0.03f, 0.11f, 0.19f}) {
         figure.trunk.Patch(figure.chest, Oval({0, y}, Vec2(0.011f), 5), palette::BRASS, 2 * LAYER);
@@ -111,18 +122,18 @@ void AddStripedJumper(Figure& figure, Color color, Color stripes) {
         isStripe = !isStripe;
     }
     AddLongSleeves(figure, color, stripes);
-    AddCollar(figure, stripes, 0.025f);
+    AddCollar(figure, stripes, 0.018f);
 }
 
 void AddTShirt(Figure& figure, Color color, Color trim) {
     AddBodice(figure, color, trim);
     AddShortSleeves(figure, trim);
-    AddCollar(figure, trim, 0.012f);
+    AddCollar(figure, trim, 0.004f);
 }
 
 void AddPrint(Figure& figure, const Model& motif) {
     Model placed;
-    placed.Add(motif).At(0, 0.2f, 0);
+    placed.Add(motif).At(0, 0.175f, 0);
     figure.trunk.Print(figure.chest, placed, 2 * LAYER);
 }
 

@@ -57,6 +57,8 @@ void AddScowl(Figure& figure, const Features& features) {
               features.brows, 5 * COAT)
         .MirrorX();
     figure.skull.Patch(figure.scowl, Arc({0, -0.11f}, 0.033f, 10, 170, 5), MOUTH, 2 * COAT + features.mouthLift);
+    figure.skull.Line(figure.scowl, Arc({0, -0.118f}, 0.033f, 50, 130, 2), 0.01f, palette::WHITE,
+                      4 * COAT + features.mouthLift);
 }
 
 } // namespace

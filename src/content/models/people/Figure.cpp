@@ -20,9 +20,9 @@ Loft Trunk(const Physique& build) {
     return {{{-0.065f, build.hips + 0.006f, std::max(build.bellyDepth - 0.012f, 0.116f)},
              {0.08f, build.waist, build.bellyDepth, 0.004f},
              {0.23f, build.chest, build.chestDepth, 0.008f},
-             {0.335f, build.chest, build.chestDepth * 0.8f},
-             {0.385f, build.chest * 0.78f, 0.074f, -0.004f},
-             {0.412f, 0.04f}},
+             {0.345f, build.chest + 0.022f, build.chestDepth * 0.76f},
+             {0.385f, build.chest * 0.86f, 0.07f, -0.004f},
+             {0.415f, 0.04f}},
             12};
 }
 
@@ -43,7 +43,7 @@ void AddHand(Model& hand, Color skin) {
 Vec3 Body::JointOffset(Bone bone) const {
     Vec3 offset = JOINTS[bone].offset;
     if (bone == LEFT_UPPER_ARM || bone == RIGHT_UPPER_ARM) {
-        offset.x = std::copysign(physique.chest + 0.008f, offset.x);
+        offset.x = std::copysign(physique.chest + 0.004f, offset.x);
     }
     return offset;
 }

@@ -57,13 +57,13 @@ void AddStride(Stance& stance, const Stride& stride, const Walk& walk, float pha
 
 engine::ClipPtr WalkClip(const Walk& walk) {
     const float length = WALKING_SPEED * walk.cycle;
-    const Stride stride{length, 0.56f, length * 0.235f, 0.05f, 20, 42};
+    const Stride stride{length, 0.56f, length * 0.255f, 0.05f, 20, 42};
     // The hips are lowest with both feet down, and the lower the longer the step.
-    const float dip = 0.024f * length * length;
+    const float dip = 0.021f * length * length;
     const auto stanceAt = [&](float seconds) {
         const float phase = seconds / walk.cycle;
         Stance stance;
-        stance.hips.y = HIP_HEIGHT - 0.01f - dip * (1 + Sway(phase + 0.1f, 0.5f)) / 2;
+        stance.hips.y = HIP_HEIGHT - 0.006f - dip * (1 + Sway(phase + 0.125f, 0.5f)) / 2;
         AddStride(stance, stride, walk, phase);
         return stance;
     };
@@ -72,7 +72,7 @@ engine::ClipPtr WalkClip(const Walk& walk) {
 
 engine::ClipPtr RunClip() {
     constexpr Walk RUN{.cycle = 0.62f, .armSwing = 42, .elbowBend = 88, .hipSway = 2, .stoop = 15};
-    constexpr Stride STRIDE{RUNNING_SPEED * RUN.cycle, 0.36f, 0.2f, 0.2f, 8, 50};
+    constexpr Stride STRIDE{RUNNING_SPEED * RUN.cycle, 0.36f, 0.22f, 0.2f, 8, 40};
     constexpr float CYCLES = 5;
     const auto stanceAt = [&](float seconds) {
         const float phase = seconds / RUN.cycle;

@@ -39,7 +39,7 @@ Stance AtEase(float time, float period) {
     const float weight = Sway(time, period);
     const float breath = Sway(time, period / 2);
     Stance stance;
-    stance.hips += Vec3(0.018f * weight, -0.003f, 0);
+    stance.hips += Vec3(0.018f * weight, -0.001f, 0);
     stance.pelvis.z = 2 * weight;
     stance.chest = {1.2f * breath, 0, -3 * weight};
     stance.head = {-breath, 0, 1.5f * weight};
@@ -50,7 +50,8 @@ Stance AtEase(float time, float period) {
 }
 
 void PutHandOnHip(Stance& stance, float side) {
-    stance.ArmOn(side) = {stance.OnChest({0.225f * side, 0.045f, 0}), {side, 0, -0.45f}, {-0.45f * side, -0.6f, 0.6f}, {-side, 0, 0}};
+    stance.ArmOn(side) = {
+        stance.OnChest({0.225f * side, 0.045f, 0}), {side, 0, -0.45f}, {-0.45f * side, -0.6f, 0.6f}, {-side, 0, 0}};
 }
 
 Stance Idling(Habit habit, float time) {
@@ -120,7 +121,10 @@ Stance Paying(float time) {
     stance.head += Vec3(-2, 9, -4);
     stance.Hang(LEFT, -3, 18);
     const float nudge = During(time, 2, 3.2f, 0.3f) * Sway(time, 0.4f);
-    stance.ArmOn(RIGHT) = {{0.2f, 1.19f + 0.006f * Sway(time, 2), 0.35f}, {0.5f, -1, -0.2f}, {-0.12f + 0.14f * nudge, 1, 0.45f}, {-0.1f, 0.45f, -1}};
+    stance.ArmOn(RIGHT) = {{0.2f, 1.19f + 0.006f * Sway(time, 2), 0.42f},
+                           {0.5f, -1, -0.2f},
+                           {-0.12f + 0.14f * nudge, 1, 0.45f},
+                           {-0.1f, 0.45f, -1}};
     return stance;
 }
 
@@ -131,14 +135,20 @@ Stance Arguing(float time) {
     stance.chest = {7 + 2 * beat, 0, 0};
     stance.head = {-5, 20 * Sway(time, 0.42f) * During(time, 0.2f, 1.6f, 0.25f), 0};
     for (const float side : {LEFT, RIGHT}) {
-        stance.ArmOn(side) = {{(0.34f + 0.03f * beat) * side, 1.21f - 0.045f * beat, 0.25f}, {0.3f * side, -1, -0.4f}, {0.6f * side, 0.65f, 0.6f}, {-0.6f * side, 1, 0}};
+        stance.ArmOn(side) = {{(0.34f + 0.03f * beat) * side, 1.21f - 0.045f * beat, 0.25f},
+                              {0.3f * side, -1, -0.4f},
+                              {0.6f * side, 0.65f, 0.6f},
+                              {-0.6f * side, 1, 0}};
     }
     return stance;
 }
 
 /// `swing` runs from -1, toward the head, to 1.
 Arm Waving(const Stance& stance, float side, float height, float swing) {
-    return {stance.OnChest({(0.36f + 0.06f * swing) * side, height - 0.015f * swing, 0.13f}), {side, -1, 0}, {(0.1f + 0.5f * swing) * side, 1, 0}, FORWARD};
+    return {stance.OnChest({(0.36f + 0.06f * swing) * side, height - 0.015f * swing, 0.13f}),
+            {side, -1, 0},
+            {(0.1f + 0.5f * swing) * side, 1, 0},
+            FORWARD};
 }
 
 Stance WavingGoodbye(float time) {
@@ -160,7 +170,7 @@ Stance Cheering(float time) {
     for (const float side : {LEFT, RIGHT}) {
         stance.LegOn(side).footprint.y = 0.05f * inAir * inAir;
         stance.LegOn(side).tilt = 30 * inAir;
-        stance.ArmOn(side) = Waving(stance, side, 0.69f, side * Sway(time, 0.55f));
+        stance.ArmOn(side) = Waving(stance, side, 0.67f, side * Sway(time, 0.55f));
     }
     return stance;
 }

@@ -77,8 +77,17 @@ void AddBob(Figure& figure, Color color, Color tips) {
 
 void AddPuffs(Figure& figure, Color color) {
     Scalp().DrawAbove(figure.head, CENTRE_PARTING, color).Smooth(CREASE);
-    figure.head.Sphere(0.092f, color, 8).FadeUp(color.Shaded(1.5f)).Roll(-40).At(0.145f, 0.175f, -0.025f).MirrorX();
-    Loft({{0, 0.07f}, {0.022f, 0.07f}}, 8).Draw(figure.head, palette::PINK).Roll(-40).At(0.1f, 0.121f, -0.02f).MirrorX();
+    figure.head.Sphere(0.088f, color, 10)
+        .Smooth()
+        .FadeUp(color.Shaded(1.5f))
+        .Roll(-40)
+        .At(0.155f, 0.188f, -0.02f)
+        .MirrorX();
+    Loft({{-0.01f, 0.072f}, {0.035f, 0.074f}}, 8)
+        .Draw(figure.head, palette::PINK)
+        .Roll(-40)
+        .At(0.1f, 0.121f, -0.02f)
+        .MirrorX();
 }
 
 void AddBun(Figure& figure, Color color) {
@@ -115,17 +124,17 @@ void AddBeanie(Figure& figure, Color color, Color hair) {
     Model hat;
     Loft({{0.1f, 0.152f}, {0.16f, 0.128f}, {0.205f, 0.075f}, {0.22f, 0}}, 12).Draw(hat, color).Smooth(25);
     Loft({{0.052f, 0.13f}, {0.056f, 0.172f}, {0.112f, 0.168f}, {0.116f, 0.14f}}, 12).Draw(hat, color.Shaded(0.85f));
-    hat.Sphere(0.036f, palette::CREAM, 6).At(0, 0.24f, 0);
+    hat.Sphere(0.042f, palette::CREAM, 8).Smooth().At(0, 0.24f, 0);
     figure.head.Add(hat).Pitch(-10).At(0, -0.004f, 0.008f);
 }
 
 void AddCap(Figure& figure, Color color, Color peak, Color hair) {
     AddHairUnderHat(figure, hair);
-    const Loft crown({{0.05f, 0.168f}, {0.11f, 0.156f}, {0.165f, 0.105f}, {0.19f, 0}}, 12);
+    const Loft crown({{0.05f, 0.176f}, {0.11f, 0.162f}, {0.165f, 0.105f}, {0.19f, 0}}, 12);
     Model hat;
     crown.Draw(hat, color);
     crown.Between(0.05f, 0.165f).Panel(hat, -30, 30, palette::WHITE, 0.002f);
-    crown.Patch(hat, {{0, 0.135f}, {0.026f, 0.1f}, {0, 0.068f}, {-0.026f, 0.1f}}, peak, 0.005f);
+    crown.Patch(hat, Oval({0, 0.11f}, {0.026f, 0.024f}), color, 0.008f);
     hat.Extrude(Arc({0, 0}, 0.135f, -10, 190, 6), 0.014f, peak).Scale({1, 1.15f, 1}).Pitch(88).At(0, 0.058f, 0.115f);
     figure.head.Add(hat).Yaw(14).Pitch(-11).At(0, 0, 0.006f);
 }

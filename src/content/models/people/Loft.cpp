@@ -129,8 +129,9 @@ Shape& Loft::Print(Model& model, const Model& motif, float lift) const {
     Mesh mesh = *motif.Build();
     for (engine::Vertex& vertex : mesh.vertices) {
         vertex.position = Front({-vertex.position.x, vertex.position.y}, lift - vertex.position.z);
+        vertex.normal = engine::FORWARD;
     }
-    return model.Add(std::make_shared<const Mesh>(std::move(mesh))).Smooth();
+    return model.Add(std::make_shared<const Mesh>(std::move(mesh)));
 }
 
 Loft::Section Loft::At(float y) const {

@@ -51,7 +51,8 @@ void PlaceLeg(Stance& stance, float side, Rotations& rotations) {
 
     const Bone thigh = OnSide(LEFT_THIGH, side);
     const Vec3 hip = stance.hips + rotations[HIPS] * JOINTS[thigh].offset;
-    std::tie(rotations[thigh], rotations[OnSide(LEFT_SHIN, side)]) = Reach(KNEE, ankle - hip, heading * engine::FORWARD);
+    std::tie(rotations[thigh], rotations[OnSide(LEFT_SHIN, side)]) =
+        Reach(KNEE, ankle - hip, heading * engine::FORWARD);
     rotations[OnSide(LEFT_FOOT, side)] = foot;
 }
 
@@ -59,7 +60,8 @@ void PlaceArm(Stance& stance, float side, Rotations& rotations) {
     const Stance::Arm& arm = stance.ArmOn(side);
     const Bone upperArm = OnSide(LEFT_UPPER_ARM, side);
     Quat& forearm = rotations[OnSide(LEFT_FOREARM, side)];
-    std::tie(rotations[upperArm], forearm) = Reach(ELBOW, arm.wrist - stance.OnChest(JOINTS[upperArm].offset), arm.elbow);
+    std::tie(rotations[upperArm], forearm) =
+        Reach(ELBOW, arm.wrist - stance.OnChest(JOINTS[upperArm].offset), arm.elbow);
     rotations[OnSide(LEFT_HAND, side)] = engine::IsZero(arm.fingers) ? forearm : Hanging(arm.fingers, arm.palm * -side);
 }
 
@@ -77,7 +79,7 @@ Rotations Solve(Stance stance) {
 
 } // namespace
 
-Stance::Stance() : hips(0, HIP_HEIGHT - 0.008f, 0) {
+Stance::Stance() : hips(0, HIP_HEIGHT - 0.002f, 0) {
     for (const float side : {LEFT, RIGHT}) {
         LegOn(side) = {.footprint = {0.105f * side, 0, -0.01f}, .splay = 9};
         Hang(side, -3, 16);
@@ -89,7 +91,7 @@ Vec3 Stance::OnChest(Vec3 point) const {
 }
 
 void Stance::Hang(float side, float swing, float bend) {
-    const Quat upper = FromEuler({-swing, 0, 11 * side});
+    const Quat upper = FromEuler({-swing, 0, 12 * side});
     const Vec3 toElbow = upper * Vec3(0, -UPPER_ARM_LENGTH, 0);
     const Vec3 toWrist = upper * FromEuler({-bend, 0, 0}) * Vec3(0, -FOREARM_LENGTH, 0);
     const Vec3 shoulder = JOINTS[OnSide(LEFT_UPPER_ARM, side)].offset;
