@@ -1,0 +1,210 @@
+#include "content/world/Tutorial.h"
+
+#include "content/catalogue/Components.h"
+#include "content/catalogue/Products.h"
+#include "content/screens/InstructorScreen.h"
+#include "content/screens/ShopOverlays.h"
+#include "content/templates/Boxes.h"
+#include "content/templates/People.h"
+#include "content/world/Layout.h"
+#include "content/world/TutorialHints.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "game/club/Table.h"
+#include "game/club/TableManager.h"
+#include "game/core/InstrumentHolder.h"
+#include "game/customers/CustomerNPC.h"
+#include "game/customers/PlayGameTutorialState.h"
+#include "game/goods/BoxPcComponent.h"
+#include "game/goods/BoxSaveSystem.h"
+#include "game/goods/ProductsManager.h"
+#include "game/goods/TrashCart.h"
+#include "game/shop/OnlineShopView.h"
+#include "game/tutorial/BuildPCStep.h"
+#include "game/tutorial/CustomerPaymentStep.h"
+#include "game/tutorial/CustomerReservationStep.h"
+#include "game/tutorial/OnlineShopPcComponentStep.h"
+#include "game/tutorial/OnlineShopProductStep.h"
+#include "game/tutorial/ReservedVisit.h"
+#include "game/tutorial/TableCleaningStep.h"
+#include "game/tutorial/TakeAndPlaceMonitorStep.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace content {
+
+using engine::Image;
+using engine::SceneObject;
+using engine::UP;
+using engine::Vec3;
+using PaymentMethod = game::PaymentState::PaymentMethod;
+
+namespace {
+
+/// Metres from a place to its marker, which then clears a box on the floor or a monitor on a desk.
+constexpr float OVER_THING = 0.65f;
+constexpr Vec3 DESK_TOP = UP * layout::DESK_SIZE.y;
+
+Image& ImageOf(const game::ShopTab& tab) {
+    return tab._button->Object().Get<Image>();
+}
+
+SceneObject& AddPlace(engine::Component& step, std::string name, Vec3 position) {
+    return step.Object().AddChild(std::move(name), position);
+}
+
+/// A regular who walks straight to a table when the step starts.
+game::PlayGameTutorialState& AddRegular(engine::Component& step, const TutorialVisit& visit, Vec3 start) {
+    SceneObject& root = AddPlace(step, fmt::format("Regular {}", visit.character), start);
+    BuildTutorialCustomer(root, visit);
+    auto& reservation = root.Add<game::ReservedVisit>();
+    reservation._table = visit.table;
+    reservation._gameTimeInMinutes = visit.minutes;
+    return root.Get<game::PlayGameTutorialState>();
+}
+
+/// Adds the steps, which run in the order of the calls.
+class Lessons {
+public:
+    explicit Lessons(game::TutorialManager& manager)
+        : _manager(manager), _scene(manager.GetScene()), _firstTable(*_scene.Find<game::TableManager>()->_tables[0]),
+          _secondTable(*_scene.Find<game::TableManager>()->_tables[1]), _shop(*_scene.Find<game::OnlineShopView>()),
+          _overlays(AddShopOverlays(_scene)), _handHint(AddHandHint(_scene)) {}
+
+    void AddMonitor() {
+        auto& step = AddStep<game::TakeAndPlaceMonitorStep>("Monitor", 4);
+        // Under the step, or every launch would bring a free monitor.
+        auto& box = BuildComponentBox(step.Object().AddChild("", layout::MONITOR_BOX.position, layout::MONITOR_BOX.Euler()));
+        box.Object().SetName("Monitor box");
+        box.PCComponentConfig = &ComponentOf(game::ComponentType::Monitor, 1);
+        step._boxBase = box;
+        step._arrowTarget = AddMarker(step.Object(), OVER_THING, layout::MONITOR_BOX.position);
+        step._handUI = _handHint;
+        step._placementZone = AddPlace(step, "Monitor place", layout::TABLES[0].ToWorld(DESK_TOP));
+        step._table = _firstTable;
+        step._trashCart = _scene.Find<game::TrashCart>();
+    }
+
+    void AddComponentShopping() {
+        auto& step = AddShopStep<game::OnlineShopPcComponentStep>("Components");
+        step._targetPos = AddPlace(step, "Shop place", layout::ADMIN_DESK.ToWorld(DESK_TOP));
+        step._arrow = AddMarker(step.Object(), OVER_THING);
+        step._monitorBtn = ComponentTab("Monitor");
+        step._keyboardBtn = ComponentTab("Keyboard");
+        step._mouseBtn = ComponentTab("Mouse");
+        step._chairBtn = ComponentTab("Chair");
+        step._closeBtn = _scene.FindObject("CloseShop")->Get<Image>();
+        for (engine::ScrollView* list : _shop._onlineShopUI->FindAllBelow<engine::ScrollView>()) {
+            step._scrollRects.emplace_back(list);
+        }
+        step._table = _secondTable;
+    }
+
+    void AddBuilding() {
+        auto& step = AddStep<game::BuildPCStep>("Build", 1);
+        const Vec3 deliveries = (layout::COMPONENT_DELIVERIES.front().position + layout::COMPONENT_DELIVERIES.back().position) / 2.0f;
+        step._arrowTarget = AddMarker(step.Object(), OVER_THING);
+        step._placementZone = AddPlace(step, "Build place", layout::TABLES[1].ToWorld(DESK_TOP));
+        step._boxSpawnZone = AddPlace(step, "Delivery place", deliveries + DESK_TOP);
+        step._table = _secondTable;
+    }
+
+    /// Three steps follow one customer: the reservation, the payment and the cleaning.
+    void AddFirstCustomer() {
+        auto& reservation = AddStep<game::CustomerReservationStep>("Reservation", 2);
+        SceneObject& root = AddPlace(reservation, "First customer", layout::FIRST_CUSTOMER_ROUTE.start);
+        game::CustomerNPC& customer = BuildTutorialCustomer(root, {"Max", &_firstTable, 45, PaymentMethod::Card});
+        customer._spawnOnStart = true;
+        reservation._customerNPC = customer;
+        reservation._arrow = AddMarker(reservation.Object(), 0);
+
+        auto& payment = AddStep<game::CustomerPaymentStep>("Payment", 2);
+        payment._arrow = AddMarker(payment.Object(), -0.4f);
+        payment._customerNPC = customer;
+        payment._playGameTutorialState = root.Get<game::PlayGameTutorialState>();
+        payment._paymentState = customer.PaymentState();
+        payment._table = _firstTable;
+
+        auto& cleaning = AddStep<game::TableCleaningStep>("Cleaning", 1);
+        cleaning._table = _firstTable;
+        cleaning._arrow = AddMarker(cleaning.Object(), 1);
+        cleaning._customerReservationStep = reservation;
+        cleaning._customerPaymentStep = payment;
+    }
+
+    void AddDrinkService() {
+        auto& step = AddShopStep<game::OnlineShopProductStep>("Drink");
+        step._productCategoryBtn = ImageOf(*_shop.GetCategoryByName("Products"));
+        step._handUI = _handHint;
+        step._firstNpcPlayGameState = AddRegular(step, {"Luna", &_firstTable, 60}, layout::CLUB_PASSAGE.Start());
+        step._secondNpcPlayGameState = AddRegular(step, {"Kenji", &_secondTable, 90}, layout::CLUB_PASSAGE.End());
+        // One lift serves every place, and it must clear the head of the seated customer.
+        step._arrow = AddMarker(step.Object(), 1.6f);
+        step._notebookPos = AddPlace(step, "Shop place", layout::ADMIN_DESK.position);
+        step._boxSpawnPos = AddPlace(step, "Delivery place", layout::PRODUCT_DELIVERIES.front().position);
+        step._trashPos = AddPlace(step, "Trash place", layout::TRASH_CART.position);
+        step._shielfPos = AddPlace(step, "Shelf place", layout::RACKS[1].ToWorld({0, 0, -0.4f}));
+        step._shielfContainer = _scene.Find<game::ProductsManager>()->shelves;
+        step._trashCart = _scene.Find<game::TrashCart>();
+        step._productData = AllProducts().front();
+    }
+
+private:
+    /// Its texts are "Text_Tutorial<topic><index>_Key".
+    template <class Step>
+    Step& AddStep(const std::string& topic, int textCount) {
+        SceneObject& object = _manager.Object().AddChild(topic + " step");
+        object.SetActive(false);
+        Step& step = object.Add<Step>();
+        for (int index = 0; index < textCount; ++index) {
+            step._stepDescription.push_back(fmt::format("Text_Tutorial{}{}_Key", topic, index));
+        }
+        _manager._tutorialSteps.emplace_back(step);
+        return step;
+    }
+
+    template <class Step>
+    Step& AddShopStep(const std::string& topic) {
+        Step& step = AddStep<Step>(topic, 11);
+        step._tutorialCanvasGroup = _overlays.layer;
+        step._blockOnlineShop = _overlays.allButTopOffer;
+        step._blockOnlineShopFull = _overlays.allOffers;
+        step._boxSaveSystem = _scene.Find<game::BoxSaveSystem>();
+        return step;
+    }
+
+    Image& ComponentTab(std::string_view name) const {
+        const auto& tabs = _shop.GetCategoryByName("Pc Components")->GetSubCategories();
+        return ImageOf(*std::ranges::find(tabs, name, &game::SubCategoryView::SubCategoryName));
+    }
+
+    game::TutorialManager& _manager;
+    engine::Scene& _scene;
+    game::Table& _firstTable;  ///< lacks only its monitor
+    game::Table& _secondTable; ///< starts bare
+    game::OnlineShopView& _shop;
+    ShopOverlays _overlays;
+    SceneObject& _handHint;
+};
+
+} // namespace
+
+void AddTutorial(engine::Scene& scene) {
+    auto& manager = scene.AddObject("Tutorial").Add<game::TutorialManager>();
+    manager._showTutorial = true;
+    manager._tutorialCanvas = AddInstructorScreen(scene);
+    for (game::InstrumentHolder* holder : scene.FindAll<game::InstrumentHolder>()) {
+        manager._instrumentHolder.emplace_back(holder);
+    }
+
+    Lessons lessons(manager);
+    lessons.AddMonitor();
+    lessons.AddComponentShopping();
+    lessons.AddBuilding();
+    lessons.AddFirstCustomer();
+    lessons.AddDrinkService();
+}
+
+} // namespace content

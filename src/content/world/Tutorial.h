@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+/// The tutorial with its instructor, its props and its customers. Everything that it teaches must be in the scene.
+void AddTutorial(engine::Scene& scene);
+
+} // namespace content

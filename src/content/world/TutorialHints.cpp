@@ -1,0 +1,54 @@
+#include "content/world/TutorialHints.h"
+
+#include "content/models/Emblems.h"
+#include "content/screens/Widget.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "game/core/UIButtonsManager.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+/// Moves its object out along `travel` and back, again and again, while spinning it by degrees a second.
+class Bob : public Component {
+public:
+    explicit Bob(Vec3 travel, float spin = 0) : _travel(travel), _spin(spin) {}
+
+private:
+    static constexpr float PERIOD = 1.1f; ///< seconds
+
+    void OnCreate() override { _rest = Object().LocalPosition(); }
+    void Update() override {
+        Object().SetLocalPosition(_rest + _travel * std::abs(std::sin(Time::Now() * PI / PERIOD)));
+        Object().SetLocalEuler(UP * Time::Now() * _spin);
+    }
+
+    Vec3 _travel;
+    float _spin;
+    Vec3 _rest{0};
+};
+
+} // namespace
+
+SceneObject& AddMarker(SceneObject& parent, float lift, Vec3 position) {
+    SceneObject& marker = parent.AddChild("Marker", position);
+    marker.SetActive(false);
+    SceneObject& arrow = marker.AddChild("Arrow", UP * lift);
+    arrow.Add<MeshRenderer>(emblems::MarkerArrow());
+    arrow.Add<Bob>(UP * 0.14f, 70);
+    return marker;
+}
+
+SceneObject& AddHandHint(Scene& scene) {
+    const Widget hint = Widget(scene.Find<game::UIButtonsManager>()->_openButton->Object()).Group("HandHint").Inactive();
+    hint.Box("Ring", theme::GOLD, theme::PANEL_RADIUS + 10).Fill(-10).Get<Image>().Style().ringWidth = 6;
+    const Widget hand = hint.Icon("touch_app", theme::GOLD).At(anchor::LEFT, {-130, 0}, Vec2(130));
+    hand.Add<Bob>(RIGHT * -36.0f);
+    return hint.Object();
+}
+
+} // namespace content

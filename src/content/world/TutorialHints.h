@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+namespace engine {
+class Scene;
+class SceneObject;
+} // namespace engine
+
+// What the tutorial points with. Both start inactive.
+namespace content {
+
+/// An arrow that bobs `lift` metres above its object.
+engine::SceneObject& AddMarker(engine::SceneObject& parent, float lift, engine::Vec3 position = engine::Vec3(0));
+/// A hand that taps on the HUD's Open button.
+engine::SceneObject& AddHandHint(engine::Scene& scene);
+
+} // namespace content
