@@ -3,16 +3,13 @@
 #include "content/catalogue/Components.h"
 #include "content/catalogue/Products.h"
 #include "content/screens/InstructorScreen.h"
-#include "content/screens/ShopOverlays.h"
+#include "content/screens/ShopScreen.h"
 #include "content/templates/Boxes.h"
 #include "content/templates/People.h"
 #include "content/world/Layout.h"
 #include "content/world/TutorialHints.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
 #include "game/club/Table.h"
 #include "game/club/TableManager.h"
 #include "game/core/InstrumentHolder.h"
@@ -22,7 +19,6 @@
 #include "game/goods/BoxSaveSystem.h"
 #include "game/goods/ProductsManager.h"
 #include "game/goods/TrashCart.h"
-#include "game/shop/OnlineShopView.h"
 #include "game/tutorial/BuildPCStep.h"
 #include "game/tutorial/CustomerPaymentStep.h"
 #include "game/tutorial/CustomerReservationStep.h"
@@ -35,7 +31,6 @@
 
 namespace content {
 
-using engine::Image;
 using engine::SceneObject;
 using engine::UP;
 using engine::Vec3;
@@ -46,10 +41,6 @@ namespace {
 /// Metres from a place to its marker, which then clears a box on the floor or a monitor on a desk.
 constexpr float OVER_THING = 0.65f;
 constexpr Vec3 DESK_TOP = UP * layout::DESK_SIZE.y;
-
-Image& ImageOf(const game::ShopTab& tab) {
-    return tab._button->Object().Get<Image>();
-}
 
 SceneObject& AddPlace(engine::Component& step, std::string name, Vec3 position) {
     return step.Object().AddChild(std::move(name), position);
@@ -68,10 +59,9 @@ game::PlayGameTutorialState& AddRegular(engine::Component& step, const TutorialV
 /// Adds the steps, which run in the order of the calls.
 class Lessons {
 public:
-    explicit Lessons(game::TutorialManager& manager)
+    Lessons(game::TutorialManager& manager, const ShopWindow& shop)
         : _manager(manager), _scene(manager.GetScene()), _firstTable(*_scene.Find<game::TableManager>()->_tables[0]),
-          _secondTable(*_scene.Find<game::TableManager>()->_tables[1]), _shop(*_scene.Find<game::OnlineShopView>()),
-          _overlays(AddShopOverlays(_scene)), _handHint(AddHandHint(_scene)) {}
+          _secondTable(*_scene.Find<game::TableManager>()->_tables[1]), _shop(shop), _handHint(AddHandHint(_scene)) {}
 
     void AddMonitor() {
         auto& step = AddStep<game::TakeAndPlaceMonitorStep>("Monitor", 4);
@@ -91,14 +81,12 @@ public:
         auto& step = AddShopStep<game::OnlineShopPcComponentStep>("Components");
         step._targetPos = AddPlace(step, "Shop place", layout::ADMIN_DESK.ToWorld(DESK_TOP));
         step._arrow = AddMarker(step.Object(), OVER_THING);
-        step._monitorBtn = ComponentTab("Monitor");
-        step._keyboardBtn = ComponentTab("Keyboard");
-        step._mouseBtn = ComponentTab("Mouse");
-        step._chairBtn = ComponentTab("Chair");
-        step._closeBtn = _scene.FindObject("CloseShop")->Get<Image>();
-        for (engine::ScrollView* list : _shop._onlineShopUI->FindAllBelow<engine::ScrollView>()) {
-            step._scrollRects.emplace_back(list);
-        }
+        step._monitorBtn = _shop.monitorTab;
+        step._keyboardBtn = _shop.keyboardTab;
+        step._mouseBtn = _shop.mouseTab;
+        step._chairBtn = _shop.chairTab;
+        step._closeBtn = _shop.closeButton;
+        step._scrollRects = _shop.offerLists;
         step._table = _secondTable;
     }
 
@@ -136,7 +124,7 @@ public:
 
     void AddDrinkService() {
         auto& step = AddShopStep<game::OnlineShopProductStep>("Drink");
-        step._productCategoryBtn = ImageOf(*_shop.GetCategoryByName("Products"));
+        step._productCategoryBtn = _shop.productsTab;
         step._handUI = _handHint;
         step._firstNpcPlayGameState = AddRegular(step, {"Luna", &_firstTable, 60}, layout::CLUB_PASSAGE.Start());
         step._secondNpcPlayGameState = AddRegular(step, {"Kenji", &_secondTable, 90}, layout::CLUB_PASSAGE.End());
@@ -168,30 +156,24 @@ private:
     template <class Step>
     Step& AddShopStep(const std::string& topic) {
         Step& step = AddStep<Step>(topic, 11);
-        step._tutorialCanvasGroup = _overlays.layer;
-        step._blockOnlineShop = _overlays.allButTopOffer;
-        step._blockOnlineShopFull = _overlays.allOffers;
+        step._tutorialCanvasGroup = _shop.tutorialLayer;
+        step._blockOnlineShop = _shop.blockAllButTopOffer;
+        step._blockOnlineShopFull = _shop.blockOffers;
         step._boxSaveSystem = _scene.Find<game::BoxSaveSystem>();
         return step;
-    }
-
-    Image& ComponentTab(std::string_view name) const {
-        const auto& tabs = _shop.GetCategoryByName("Pc Components")->GetSubCategories();
-        return ImageOf(*std::ranges::find(tabs, name, &game::SubCategoryView::SubCategoryName));
     }
 
     game::TutorialManager& _manager;
     engine::Scene& _scene;
     game::Table& _firstTable;  ///< lacks only its monitor
     game::Table& _secondTable; ///< starts bare
-    game::OnlineShopView& _shop;
-    ShopOverlays _overlays;
+    const ShopWindow& _shop;
     SceneObject& _handHint;
 };
 
 } // namespace
 
-void AddTutorial(engine::Scene& scene) {
+void AddTutorial(engine::Scene& scene, const ShopWindow& shop) {
     auto& manager = scene.AddObject("Tutorial").Add<game::TutorialManager>();
     manager._showTutorial = true;
     manager._tutorialCanvas = AddInstructorScreen(scene);
@@ -199,7 +181,7 @@ void AddTutorial(engine::Scene& scene) {
         manager._instrumentHolder.emplace_back(holder);
     }
 
-    Lessons lessons(manager);
+    Lessons lessons(manager, shop);
     lessons.AddMonitor();
     lessons.AddComponentShopping();
     lessons.AddBuilding();
