@@ -35,7 +35,8 @@ Character Amara() {
     AddJacket(amara, YELLOW, YELLOW, PLUM, WHITE);
     AddTrousers(amara, PURPLE, PLUM);
     AddShoes(amara, WHITE, PINK);
-    return {"Amara", 0.1f, amara.Build(), IdleClip(Habit::HandOnHip), WalkClip({.cycle = 0.78f, .hipSway = 6, .stoop = 0})};
+    return {"Amara", 0.1f, amara.Build(), IdleClip(Habit::HandOnHip),
+            WalkClip({.cycle = 0.78f, .hipSway = 6, .stoop = 0})};
 }
 
 /// A programmer whose own computer is busy.
@@ -48,7 +49,8 @@ Character Kenji() {
     AddBackpack(kenji, ORANGE);
     AddTrousers(kenji, SLATE, GREY);
     AddShoes(kenji, WOOD, CREAM);
-    return {"Kenji", 0.09f, kenji.Build(), IdleClip(Habit::LooksAround), WalkClip({.cycle = 0.76f, .armSwing = 15, .hipSway = 2, .stoop = 7})};
+    return {"Kenji", 0.09f, kenji.Build(), IdleClip(Habit::LooksAround),
+            WalkClip({.cycle = 0.76f, .armSwing = 15, .hipSway = 2, .stoop = 7})};
 }
 
 /// A streamer.
@@ -61,23 +63,32 @@ Character Luna() {
     AddCatEars(luna, WHITE, NEON_MAGENTA);
     AddTShirt(luna, CHARCOAL, NEON_VIOLET);
     Model heart;
-    heart.Polygon({{0, -0.05f}, {-0.055f, 0.005f}, {-0.05f, 0.035f}, {-0.022f, 0.045f}, {0, 0.022f}, {0.022f, 0.045f}, {0.05f, 0.035f}, {0.055f, 0.005f}}, PINK).Glow(0.4f);
+    heart.Polygon({{0, -0.05f}, {0, 0.022f}, {0.022f, 0.045f}, {0.05f, 0.035f}, {0.055f, 0.005f}}, PINK)
+        .MirrorX()
+        .Glow(0.4f);
     AddPrint(luna, heart);
     AddShorts(luna, SKY, PLUM, WHITE);
     AddShoes(luna, PINK, WHITE);
-    return {"Luna", 0.2f, luna.Build(), IdleClip(Habit::NodsToMusic), WalkClip({.cycle = 0.74f, .armSwing = 32, .hipSway = 5, .stoop = -1})};
+    return {"Luna", 0.2f, luna.Build(), IdleClip(Habit::NodsToMusic),
+            WalkClip({.cycle = 0.74f, .armSwing = 32, .hipSway = 5, .stoop = -1})};
 }
 
 /// A lorry driver who unwinds by driving lorries.
 Character Bruno() {
     Figure bruno(physiques::STOUT, SKIN_LIGHT);
-    AddFeatures(bruno, {.iris = TEAL, .brows = HAIR_BROWN, .mouth = Mouth::Grin, .nose = 1.35f, .browWeight = 1.5f, .mouthLift = BEARD_THICKNESS});
+    AddFeatures(bruno, {.iris = TEAL,
+                        .brows = HAIR_BROWN,
+                        .mouth = Mouth::Grin,
+                        .nose = 1.35f,
+                        .browWeight = 1.5f,
+                        .mouthLift = BEARD_THICKNESS});
     AddBeard(bruno, HAIR_BROWN);
     AddBeanie(bruno, ORANGE, HAIR_BROWN);
     AddJacket(bruno, GREEN.Shaded(0.75f), RED, CHARCOAL, RED);
     AddTrousers(bruno, DENIM, DENIM.Shaded(1.3f));
     AddShoes(bruno, WOOD_LIGHT, BROWN);
-    return {"Bruno", 0.12f, bruno.Build(), IdleClip(Habit::HandsOnHips), WalkClip({.cycle = 0.84f, .armSwing = 18, .hipSway = 1, .shoulderRoll = 4, .stoop = -2})};
+    return {"Bruno", 0.12f, bruno.Build(), IdleClip(Habit::HandsOnHips),
+            WalkClip({.cycle = 0.84f, .armSwing = 18, .hipSway = 1, .shoulderRoll = 4, .stoop = -2})};
 }
 
 /// A speedrunner, also when the bill is due.
@@ -91,7 +102,8 @@ Character Dex() {
     AddPrint(dex, number);
     AddShorts(dex, CHARCOAL, dex.skin, WHITE);
     AddShoes(dex, YELLOW, WHITE);
-    return {"Dex", 0.25f, dex.Build(), IdleClip(Habit::TapsFoot), WalkClip({.cycle = 0.84f, .armSwing = 30, .shoulderRoll = 4.5f})};
+    return {"Dex", 0.25f, dex.Build(), IdleClip(Habit::TapsFoot),
+            WalkClip({.cycle = 0.84f, .armSwing = 30, .shoulderRoll = 4.5f})};
 }
 
 /// A grandmother, and the terror of the leaderboards.
@@ -104,7 +116,8 @@ Character Greta() {
     AddCardigan(greta, PINK, WHITE);
     AddTrousers(greta, BEIGE, BEIGE.Shaded(0.85f));
     AddShoes(greta, PLUM, CREAM);
-    return {"Greta", 0.08f, greta.Build(), IdleClip(Habit::HandsBehindBack), WalkClip({.cycle = 0.66f, .armSwing = 16, .elbowBend = 62, .stoop = 11})};
+    return {"Greta", 0.08f, greta.Build(), IdleClip(Habit::HandsBehindBack),
+            WalkClip({.cycle = 0.66f, .armSwing = 16, .elbowBend = 62, .stoop = 11})};
 }
 
 /// An athlete on her rest day.
@@ -115,7 +128,8 @@ Character Sofia() {
     AddJacket(sofia, LIME, WHITE, GREEN, CHARCOAL);
     AddTrousers(sofia, CHARCOAL, LIME);
     AddShoes(sofia, SKY, WHITE);
-    return {"Sofia", 0.18f, sofia.Build(), IdleClip(Habit::HandsOnHips), WalkClip({.armSwing = 30, .elbowBend = 48, .hipSway = 4})};
+    return {"Sofia", 0.18f, sofia.Build(), IdleClip(Habit::HandsOnHips),
+            WalkClip({.armSwing = 30, .elbowBend = 48, .hipSway = 4})};
 }
 
 } // namespace

@@ -50,7 +50,8 @@ void AddShortSleeves(Figure& figure, Color color) {
 
 void AddCollar(Figure& figure, Color color, float height) {
     const float neck = 0.052f * figure.physique.limbs;
-    Loft({{0.386f, neck + 0.04f, 0.076f, -0.004f},
+    const float shoulder = figure.trunk.Around(90, 0.396f, 2 * LAYER).x;
+    Loft({{0.393f, shoulder, neck + 0.02f, -0.003f},
           {0.412f + height, neck + 0.015f, neck + 0.009f},
           {0.412f + height, neck - 0.012f}},
          12)
