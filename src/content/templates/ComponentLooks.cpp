@@ -26,7 +26,7 @@ struct Look {
 const Look& LookOf(ComponentType type) {
     static constexpr Look LOOKS[] = {
         {MonitorModel, {.yaw = 200, .pitch = 10}, 0, {0.52f, 0.33f, 0.3f}},
-        {CaseModel, {.yaw = 228, .pitch = 14}, -35, {0.3f, 0.34f, 0.32f}},
+        {CaseModel, {.yaw = 236, .pitch = 14}, -35, {0.3f, 0.34f, 0.32f}},
         {KeyboardModel, {.yaw = 205, .pitch = 48}, 0, {0.4f, 0.1f, 0.3f}},
         {MouseModel, {.yaw = 305, .pitch = 36}, -115, {0.28f, 0.1f, 0.3f}},
         {ChairModel, {.yaw = 28, .pitch = 12}, 200, {0.3f, 0.4f, 0.3f}},
@@ -39,15 +39,10 @@ TexturePtr DemoPicture(int stars) {
     const float richness = static_cast<float>(stars + 1) / (MAX_STARS + 1);
     return Texture::Painted({160, 90}, [richness](Vec2 uv) {
         Color color = Rainbow(0.25f + uv.y);
-        if (glm::length((uv - Vec2(0.62f, 0.52f)) * Vec2(1.8f, 1)) < 0.2f) {
-            color = palette::LAMPLIGHT;
-        }
-        if (uv.y > 0.62f + 0.09f * std::sin(uv.x * 11)) {
-            color = palette::PURPLE;
-        }
-        if (uv.y > 0.8f + 0.07f * std::cos(uv.x * 7)) {
-            color = palette::INDIGO_DARK;
-        }
+        const auto cover = [&](Color paint, float depthInside) { color = Lerp(color, paint, depthInside * 70); };
+        cover(palette::LAMPLIGHT, 0.2f - glm::length((uv - Vec2(0.62f, 0.52f)) * Vec2(1.8f, 1)));
+        cover(palette::PURPLE, uv.y - 0.62f - 0.09f * std::sin(uv.x * 11));
+        cover(palette::INDIGO_DARK, uv.y - 0.8f - 0.07f * std::cos(uv.x * 7));
         return Lerp(palette::TEAL.Shaded(color.r * 0.6f + color.g * 0.7f), color, richness);
     });
 }

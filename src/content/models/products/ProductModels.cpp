@@ -38,7 +38,7 @@ Model Can(float radius, float height, Color color, const Model& print) {
 
 MeshPtr ColaModel() {
     Model print;
-    print.Text("COLA", 0.026f, WHITE, 0.22f).At(0, 0.092f, 0);
+    print.Text("COLA", 0.022f, WHITE, 0.22f).At(0, 0.092f, 0);
     print.Stroke({{-0.06f, 0.04f}, {-0.03f, 0.052f}, {-0.01f, 0.05f}, {0.01f, 0.04f}, {0.03f, 0.036f}, {0.06f, 0.05f}},
                  0.014f, YELLOW);
     return Can(0.047f, 0.16f, RED, print).Build();

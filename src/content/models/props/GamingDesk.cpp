@@ -35,7 +35,7 @@ MeshPtr GamingDeskModel(int number) {
         .Yaw(-90)
         .At(LEG_X, 0, 0)
         .MirrorX();
-    desk.Rod({LEG_X, 0.14f, 0.025f}, {LEG_X, 0.6f, 0.18f}, 0.033f, light).MirrorX().Glow(0.7f);
+    desk.Box({0.06f, 0.46f, 0.022f}, light).Pitch(18).At(LEG_X, 0.37f, 0.105f).MirrorX().Glow(0.7f);
     desk.Box({2 * LEG_X, 0.2f, 0.02f}, CHARCOAL).At(0, 0.58f, 0.2f);
 
     const Vec2 panel = Vec2(1.0f, 0.62f) * PANEL_SCALE + 0.025f;
