@@ -1,7 +1,7 @@
 #include "content/catalogue/Components.h"
 #include "content/catalogue/Products.h"
 #include "content/models/components/ComponentModels.h"
-#include "content/models/kit/Bounds.h"
+#include "content/models/kit/MeshBounds.h"
 #include "content/models/props/Packaging.h"
 #include "content/world/Layout.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,7 +74,7 @@ TEST_F(CatalogueRules, AShelfTakesAWholeBoxAndProductsFitTheirSlots) {
         EXPECT_GT(product->Capacity(ContainerType::Tray), 0);
 
         const auto& renderer = Scene().Instantiate(product->ProductTemplate()).Object().Get<engine::MeshRenderer>();
-        const Vec3 size = Bounds(*renderer.GetMesh()).Size();
+        const Vec3 size = BoundsOf(*renderer.GetMesh()).Size();
         for (const auto& [container, room] :
              {std::pair{ContainerType::Box, PRODUCT_BOX_SIZE}, std::pair{ContainerType::Shelf, COMPARTMENT}}) {
             const auto slots = product->Positions(container);

@@ -3,7 +3,7 @@
 #include "content/models/Palette.h"
 #include "content/models/components/ComponentModels.h"
 #include "content/models/components/Rainbow.h"
-#include "content/models/kit/Bounds.h"
+#include "content/models/kit/MeshBounds.h"
 #include "content/models/props/Packaging.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelPicture.h"
@@ -77,7 +77,7 @@ ObjectTemplate UnboxedComponent(ComponentType type, int stars) {
     return [type, stars](SceneObject& root) {
         const Look& look = LookOf(type);
         const MeshPtr mesh = look.model(stars);
-        const Bounds bounds(*mesh);
+        const Bounds bounds = BoundsOf(*mesh);
         const Vec3 fit = look.unboxedSize / bounds.Size();
         const float scale = std::min({fit.x, fit.y, fit.z});
         const Vec3 turn{0, look.unboxedYaw, 0};

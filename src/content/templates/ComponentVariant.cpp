@@ -2,7 +2,7 @@
 
 #include "content/catalogue/Videos.h"
 #include "content/models/Palette.h"
-#include "content/models/kit/Bounds.h"
+#include "content/models/kit/MeshBounds.h"
 #include "content/templates/ComponentLooks.h"
 #include "content/templates/Highlight.h"
 #include "content/world/Layout.h"
@@ -36,7 +36,7 @@ void AddColliders(SceneObject& variant, ComponentType type, const Mesh& mesh) {
         return;
     }
     constexpr Vec3 EASY_TO_HIT{0.2f, 0.09f, 0.2f};
-    const Bounds bounds(mesh);
+    const Bounds bounds = BoundsOf(mesh);
     variant.Add<BoxCollider>(glm::max(bounds.Size(), EASY_TO_HIT), bounds.Centre());
 }
 

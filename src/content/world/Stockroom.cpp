@@ -2,7 +2,7 @@
 
 #include "content/catalogue/Products.h"
 #include "content/catalogue/Sounds.h"
-#include "content/models/kit/Bounds.h"
+#include "content/models/kit/MeshBounds.h"
 #include "content/models/props/WorkFurniture.h"
 #include "content/templates/Boxes.h"
 #include "content/templates/Highlight.h"
@@ -41,7 +41,7 @@ void AddAdminComputer(Scene& scene) {
     AddBlock(desk, ADMIN_DESK_SIZE, 0, ADMIN_DESK_SIZE.y);
 
     SceneObject& computer = desk.AddChild("Admin computer", UP * ADMIN_DESK_SIZE.y);
-    const Bounds bounds(*COMPUTER);
+    const Bounds bounds = BoundsOf(*COMPUTER);
     computer.Add<MeshRenderer>(COMPUTER);
     computer.Add<BoxCollider>(bounds.Size(), bounds.Centre());
     AddHighlight(computer);
