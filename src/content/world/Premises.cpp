@@ -37,6 +37,7 @@ void KeepFurnitureClear(const Scenery& club) {
 }
 
 void SetDusk(engine::Atmosphere& atmosphere) {
+    atmosphere.skyLight = Color::Hex(0x6668A4);
     atmosphere.detailMin = {-ROOM_HALF_WIDTH, 0, 0};
     atmosphere.detailMax = {ROOM_HALF_WIDTH, ROOM_HEIGHT, ROOM_DEPTH};
 }

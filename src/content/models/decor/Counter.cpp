@@ -64,7 +64,7 @@ Model CounterModel(Vec3 size, float tillX, float bellX) {
         .On(-size.x / 2 + 0.07f, 0.12f, front - 0.015f)
         .Repeat(slats, {SLAT_PITCH, 0, 0});
     counter.Box({0.05f, underTop, size.z - 0.04f}, WOOD).On(size.x / 2 - 0.035f, 0, 0);
-    counter.BevelBox({size.x, 0.06f, size.z}, 0.015f, WOOD_LIGHT).On(0, underTop, 0);
+    counter.BevelBox({size.x, 0.06f, size.z}, 0.015f, WOOD_LIGHT.Shaded(0.9f)).On(0, underTop, 0);
     counter.Box({size.x - 0.08f, 0.022f, 0.02f}, NEON_CYAN).Glow().At(-0.03f, underTop - 0.025f, front - 0.03f);
     counter.Box({size.x - 0.08f, 0.022f, 0.02f}, NEON_MAGENTA).Glow().At(-0.03f, 0.08f, front - 0.01f);
 

@@ -52,6 +52,22 @@ Model DrinkNeonModel() {
     return cup;
 }
 
+Model DoughnutNeonModel() {
+    Model doughnut;
+    Bend(doughnut, Arc({0, 0}, 0.27f, 0, 360, 14), NEON_MAGENTA);
+    Bend(doughnut, Arc({0, 0}, 0.08f, 0, 360, 8), NEON_MAGENTA);
+    doughnut.Stroke({{0.15f, -0.025f}, {0.2f, 0.025f}}, 0.02f, WHITE).Glow().Around(7, engine::FORWARD);
+    return doughnut;
+}
+
+Model CrispsNeonModel() {
+    Model bag;
+    Bend(bag, {{0, 0.3f}, {0.21f, 0.3f}, {0.18f, 0.2f}, {0.22f, 0}, {0.18f, -0.22f}, {0.21f, -0.32f}, {0, -0.32f}}, NEON_GREEN).MirrorX();
+    Bend(bag, {{-0.18f, 0.2f}, {0.18f, 0.2f}}, NEON_GREEN).Repeat(2, {0, -0.42f, 0});
+    Bend(bag, Arc({0, -0.02f}, 0.11f, 80, 440, 3), NEON_AMBER);
+    return bag;
+}
+
 Model LightningNeonModel() {
     Model bolt;
     Bend(bolt,

@@ -11,6 +11,10 @@ Model LogoNeonModel();
 Model GamepadNeonModel();
 /// A cup with a straw, 0.7 m high.
 Model DrinkNeonModel();
+/// 0.55 m across.
+Model DoughnutNeonModel();
+/// A bag, 0.6 m high.
+Model CrispsNeonModel();
 /// 0.9 m high.
 Model LightningNeonModel();
 /// A digit in a hexagon, 0.45 m across, on a dark plate 0.04 m behind it.

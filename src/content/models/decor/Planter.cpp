@@ -20,7 +20,7 @@ Model PlanterModel(Vec3 size) {
     for (int plant = 0; plant < PLANTS; ++plant) {
         const float x = (size.x - 0.4f) * (float(plant) / (PLANTS - 1) - 0.5f);
         // The tall ones stand at the ends and in the middle, clear of the desks.
-        planter.Add(plant % 6 == 0 ? BladesModel(0.62f, plant) : FoliageModel(0.2f, 7, plant)).At(x, size.y, 0);
+        planter.Add(plant % 6 == 0 ? BladesModel(0.62f, plant) : FoliageModel(0.27f, 8, plant)).At(x, size.y, 0);
     }
     return planter;
 }

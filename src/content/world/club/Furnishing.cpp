@@ -21,7 +21,14 @@ void AddDownlight(const Scenery& club, Vec3 position, float intensity) {
         .Show(DownlightModel())
         .Halo({0, -0.15f, 0}, LAMPLIGHT.WithAlpha(0.35f), 0.2f)
         .Spot({0, -0.25f, 0}, -engine::UP,
-              {.color = LAMPLIGHT, .intensity = intensity, .range = 6.5f, .spotAngle = 105, .radius = 0.2f});
+              {.color = LAMPLIGHT, .intensity = intensity, .range = 7, .spotAngle = 72, .radius = 0.2f});
+}
+
+void AddWallLamp(const Scenery& club, const Pose& pose) {
+    club.Put("WallLamp", pose)
+        .Show(WallLampModel())
+        .Halo({0, 0, -0.16f}, LAMPLIGHT.WithAlpha(0.35f), 0.3f)
+        .Lamp({0, 0, -0.25f}, {.color = NEON_AMBER, .intensity = 0.45f, .range = 2.2f, .radius = 0.2f});
 }
 
 void AddPalm(const Scenery& club, const Pose& pose, Color pot) {

@@ -37,16 +37,16 @@ Model MatModel(int number, Color neon) {
 /// A dark panel with a poster, edged by strips of light.
 void AddBackdrop(const Scenery& bay, int number, Color neon, Poster poster) {
     Model panel;
-    panel.Box({1.8f, 1.42f, 0.03f}, INDIGO_DARK).Without(engine::FORWARD).On(0, 1.0f, -0.015f);
-    panel.Tube({{0.9f, 1.02f, 0}, {0.9f, 2.28f, 0}, {0.76f, 2.42f, 0}, {0, 2.42f, 0}}, 0.016f, neon)
+    panel.Extrude({{-0.9f, 0.98f}, {-0.9f, 2.28f}, {-0.76f, 2.42f}, {0.76f, 2.42f}, {0.9f, 2.28f}, {0.9f, 0.98f}}, 0.06f, INDIGO_DARK).Without(engine::FORWARD);
+    panel.Tube({{0.9f, 0.98f, 0}, {0.9f, 2.28f, 0}, {0.76f, 2.42f, 0}, {0, 2.42f, 0}}, 0.016f, neon)
         .Glow()
         .At(0, 0, -0.04f)
         .MirrorX();
     panel.Add(PosterModel(poster)).At(0, 1.78f, -0.03f);
     panel.Add(NumberNeonModel(number, neon)).At(0, NUMBER_HEIGHT, -0.04f);
-    panel.Box({0.26f, 0.09f, 0.015f}, WHITE).At(0.4f, 0.32f, -0.008f);
+    panel.Box({0.26f, 0.09f, 0.015f}, GREY).At(0.4f, 0.32f, -0.008f);
     panel.Quad({0.04f, 0.04f}, CHARCOAL).At(0.32f, 0.32f, -0.018f).Repeat(3, {0.08f, 0, 0});
-    bay.Put("Backdrop", {{0, 0, WALL_Z}}).Show(panel).NeonGlow({0, NUMBER_HEIGHT - 0.1f, -0.1f}, neon, {1.2f, 0.4f});
+    bay.Put("Backdrop", {{0, 0, WALL_Z}}).Show(panel).NeonGlow({0, NUMBER_HEIGHT - 0.1f, -0.1f}, neon, {0.5f, 0.5f}, 0.3f);
 }
 
 /// A number that hangs from the ceiling and reads from both sides.
@@ -94,7 +94,7 @@ void AddGamingFloor(const Scenery& club) {
         } else {
             AddBackdrop(bay, number, neon, POSTERS.at(index - FREE_STANDING_BAYS));
         }
-        AddDownlight(club, TABLES[index].ToWorld({0, 0, -0.75f}), 1.2f);
+        AddDownlight(club, TABLES[index].ToWorld({0, 0, -0.95f}), 2.2f);
     }
     AddDivider(club);
     AddCoveLights(club);
@@ -102,9 +102,10 @@ void AddGamingFloor(const Scenery& club) {
     AddPalm(club, {{5.95f, 0, 9.0f}}, WHITE);
     AddNeonSign(club, OnRightWall(9.9f, 2.0f), LightningNeonModel(), NEON_AMBER, {0.5f, 0.8f});
     for (float x : {-1.0f, 3.2f}) {
-        AddPendant(club, {x, 2.55f, 8.2f}, TEAL, 0.45f);
+        AddPendant(club, {x, 2.6f, 8.2f}, TEAL, 0.6f);
     }
-    AddPendant(club, {3.9f, 2.55f, 5.4f}, TEAL, 0.45f);
+    AddDownlight(club, {3.6f, 0, 5.2f}, 1.6f);
+    AddWallLamp(club, OnBackWall(6.0f, 2.0f));
 }
 
 } // namespace content

@@ -24,21 +24,21 @@ void AddCounter(const Scenery& club) {
         .Solid(COUNTER_SIZE)
         .Halo({0, 0.91f, -0.36f}, NEON_CYAN.WithAlpha(0.25f), 0.12f, COUNTER_SIZE.x - 0.2f)
         .Lamp({0, 0.2f, -0.5f}, {.color = NEON_MAGENTA, .intensity = 0.1f, .range = 1.6f, .length = COUNTER_SIZE.x});
-    for (float x : {-1.2f, 0.0f, 1.2f}) {
-        AddPendant(club, COUNTER.ToWorld({x, 2.45f, 0}), BRASS, 0.35f);
+    for (float x : {-1.35f, 1.45f}) {
+AddPendant(club, COUNTER.ToWorld({x, 2.6f, 0}), BRASS, 0.45f);
     }
 }
 
 void AddLogoWall(const Scenery& club) {
     constexpr Vec2 PANEL{3.7f, ROOM_HEIGHT};
     Model board;
-    board.RoundedBox({2.8f, 0.03f, 1.5f}, 0.12f, NIGHT, 2).Pitch(90).At(0, 2.25f, -0.07f);
-    board.Add(LogoNeonModel()).At(0, 2.27f, -0.11f);
+    board.RoundedBox({2.8f, 0.03f, 1.5f}, 0.12f, NIGHT, 2).Pitch(90).At(0, 2.15f, -0.07f);
+    board.Add(LogoNeonModel()).At(0, 2.17f, -0.11f);
     club.Put("LogoWall", OnLeftWall(PANEL.x / 2))
         .Show(SlatPanelModel(PANEL))
         .Show(board)
-        .NeonGlow({0.48f, 2.57f, -0.18f}, NEON_CYAN, {1.3f, 0.5f})
-        .NeonGlow({0, 1.87f, -0.18f}, NEON_MAGENTA, {2.3f, 0.45f});
+        .NeonGlow({0.48f, 2.47f, -0.18f}, NEON_CYAN, {1.3f, 0.5f})
+        .NeonGlow({0, 1.77f, -0.18f}, NEON_MAGENTA, {2.3f, 0.45f});
 
     const Pose sideboard = OnLeftWall(1.05f);
     club.Put("Sideboard", sideboard)
@@ -66,17 +66,18 @@ void AddReception(const Scenery& club) {
     AddServiceMark(club, CHECKOUT_QUEUE[0], "$", NEON_AMBER);
 
     club.Put("NoticeBoard", OnFrontWall(-5.2f, 1.65f)).Show(NoticeBoardModel());
-    club.Put("Clock", OnFrontWall(-3.8f, 2.3f)).Show(WallClockModel());
+    club.Put("Clock", OnFrontWall(-4.1f, 2.3f)).Show(WallClockModel());
     club.Put("AirConditioner", OnFrontWall(-5.2f, 2.8f)).Show(AirConditionerModel());
     club.Put("SillPlant", {{-2.4f, 0.63f, -0.02f}}).Show(PotPlantModel(TERRACOTTA, 1));
     club.Put("SillPlant", {{-2.05f, 0.63f, -0.02f}}).Show(PotPlantModel(TEAL, 6));
     club.Put("Runner", {{DOOR_X, 0, 2.1f}, 90}).Show(RugModel({3.6f, 1.5f}, PLUM, ORANGE));
 
-    AddDownlight(club, {-5.2f, 0, 2.7f}, 0.9f);
-    AddDownlight(club, {-1.4f, 0, 1.3f}, 1.1f);
-    AddDownlight(club, {-1.4f, 0, 3.3f}, 1.1f);
-    AddDownlight(club, {DOOR_X, 0, 1.3f}, 1.3f);
-    AddDownlight(club, {DOOR_X, 0, 3.5f}, 1.1f);
+    AddWallLamp(club, OnFrontWall(-3.5f, 1.75f));
+    AddDownlight(club, {-5.2f, 0, 2.7f}, 1.5f);
+    AddDownlight(club, {-1.9f, 0, 1.1f}, 1.9f);
+    AddDownlight(club, {-1.9f, 0, 3.1f}, 1.9f);
+    AddDownlight(club, {DOOR_X, 0, 1.3f}, 2.2f);
+    AddDownlight(club, {0.9f, 0, 3.4f}, 1.6f);
 }
 
 } // namespace content

@@ -14,6 +14,8 @@ constexpr float DADO_HEIGHT = 0.95f;
 constexpr float SILL_HEIGHT = 0.6f;
 constexpr float HEAD_HEIGHT = DOOR_SIZE.y;
 constexpr Color FACADE = Color::Hex(0x34346B);
+constexpr Color DARK_PLANK = Color::Hex(0x8E6448);
+constexpr Color LIGHT_PLANK = Color::Hex(0xAA7E5A);
 
 /// A stretch of the front wall, from one x to another.
 struct Stretch {
@@ -43,7 +45,7 @@ Model FloorModel() {
         for (float start = -PLANK_LENGTH * float(row * 2 % 5) / 5; start < ROOM_DEPTH; start += PLANK_LENGTH) {
             const float from = std::max(start, 0.0f);
             const float to = std::min(start + PLANK_LENGTH, ROOM_DEPTH);
-            const Color tone = engine::Lerp(WOOD.Shaded(0.92f), WOOD_LIGHT, random.Range(0.0f, 0.45f));
+            const Color tone = engine::Lerp(DARK_PLANK, LIGHT_PLANK, random.Range(0.0f, 1.0f));
             floor.Quad({PLANK_WIDTH, to - from}, tone).Pitch(90).At(x, 0, (from + to) / 2);
         }
     }
@@ -73,10 +75,22 @@ Model WallModel(float width) {
 Model CeilingModel() {
     Model ceiling;
     ceiling.Quad({2 * ROOM_HALF_WIDTH, ROOM_DEPTH}, INDIGO).Pitch(-90).At(0, ROOM_HEIGHT, ROOM_DEPTH / 2);
-    ceiling.Box({2 * ROOM_HALF_WIDTH, 0.16f, 0.18f}, WOOD)
+    ceiling.Box({2 * ROOM_HALF_WIDTH, 0.16f, 0.18f}, DARK_PLANK)
         .Without(engine::UP)
         .At(0, ROOM_HEIGHT - 0.08f, 2.0f)
         .Repeat(4, {0, 0, 2.35f});
+    
+    // The tray that carries the network's cables from the stock corner over the tables.
+    Model tray;
+    tray.Box({2 * ROOM_HALF_WIDTH, 0.04f, 0.02f}, SLATE).At(0, 0, 0.13f).MirrorZ();
+    tray.Quad({0.05f, 0.26f}, SLATE).Pitch(-90).At(-6.25f, -0.02f, 0).Repeat(26, {0.5f, 0, 0});
+    tray.Rod({-5.25f, 0, 0.13f}, {-5.25f, 0.14f, 0.13f}, 0.008f, SLATE, 3).MirrorZ().Repeat(4, {3.5f, 0, 0});
+    float z = -0.07f;
+    for (Color cable : {YELLOW, SKY, RED}) {
+        tray.Rod({-ROOM_HALF_WIDTH, 0, z}, {ROOM_HALF_WIDTH, 0, z}, 0.02f, cable);
+        z += 0.07f;
+    }
+    ceiling.Add(tray).At(0, ROOM_HEIGHT - 0.14f, 9.9f);
     return ceiling;
 }
 

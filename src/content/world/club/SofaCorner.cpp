@@ -30,7 +30,7 @@ void AddSofaCorner(const Scenery& club) {
     club.Put("Trophies", OnRightWall(MIDDLE_Z, 1.4f)).Show(TrophyShelfModel());
     club.Put("Tiles", OnRightWall(3.5f, 2.4f)).Show(HexTilesModel(NEON_CYAN));
     club.Put("SillPlant", {{5.2f, 0.63f, -0.02f}}).Show(PotPlantModel(YELLOW, 5));
-    AddPendant(club, {4.95f, 2.3f, MIDDLE_Z}, ORANGE, 0.5f);
+    AddDownlight(club, {5.1f, 0, MIDDLE_Z + 0.5f}, 2.0f);
 
     Model garland;
     garland.Add(StringLightsModel({0, 0, 0}, {3.0f, 0, 0}, 0.28f, 8)).At(-2.9f, 3.0f, 0.04f).Repeat(3, {3.0f, 0, 0});

@@ -31,10 +31,10 @@ Model BottleSymbol(Color color) {
     return symbol;
 }
 
-/// Four corners around a symbol of what is delivered there.
+/// A frame around a symbol of what is delivered there.
 void AddDeliveryMarks(const Scenery& club, std::span<const Pose> spots, const Model& symbol, Color color) {
     Model print = symbol;
-    print.Stroke({{0.2f, 0.38f}, {0.38f, 0.38f}, {0.38f, 0.2f}}, 0.04f, color).Around(4, engine::FORWARD);
+    print.Ring(0.49f, 0.53f, color, 4);
     Model mark;
     mark.Add(print).Glow(0.35f).Pitch(90).At(0, 0.008f, 0);
     for (const Pose& spot : spots) {
@@ -67,14 +67,13 @@ void AddStockCorner(const Scenery& club) {
 
     const float racksZ = RACKS[1].position.z;
     AddNeonSign(club, OnLeftWall(racksZ - 0.95f, 2.55f), DrinkNeonModel(), NEON_AMBER, {0.5f, 0.6f});
-    Model word;
-    word.Neon("24/7", 0.36f, NEON_GREEN);
-    AddNeonSign(club, OnLeftWall(racksZ + 0.35f, 2.53f), word, NEON_GREEN, {1.4f, 0.36f});
+    AddNeonSign(club, OnLeftWall(racksZ, 2.52f), DoughnutNeonModel(), NEON_MAGENTA, {0.6f, 0.6f});
+    AddNeonSign(club, OnLeftWall(racksZ + 0.95f, 2.55f), CrispsNeonModel(), NEON_GREEN, {0.5f, 0.6f});
 
-    AddDownlight(club, {-4.9f, 0, racksZ}, 1.4f);
-    AddDownlight(club, {-5.0f, 0, 7.8f}, 1.2f);
-    AddDownlight(club, {-5.0f, 0, 9.8f}, 1.2f);
-    AddPendant(club, {-3.4f, 2.55f, racksZ}, TEAL, 0.45f);
+    AddDownlight(club, {-5.1f, 0, racksZ}, 2.4f);
+    AddDownlight(club, {-5.0f, 0, 7.9f}, 2.2f);
+    AddDownlight(club, {-5.0f, 0, 9.5f}, 2.2f);
+    AddPendant(club, {-3.4f, 2.6f, racksZ + 0.4f}, TEAL, 0.6f);
 }
 
 } // namespace content

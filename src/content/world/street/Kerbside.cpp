@@ -11,6 +11,8 @@ using namespace palette;
 
 namespace {
 
+constexpr Color SODIUM_LIGHT = Color::Hex(0xFFC880);
+
 /// On the pavement at the kerb, with its front to the road.
 Pose AtNearKerb(float x) {
     return {{x, 0, NEAR_KERB_Z + 0.65f}, 0};
@@ -28,12 +30,11 @@ void AddLampsAndTrees(const Scenery& street) {
             .Show(lamp)
             .Solid({0.22f, 4, 0.22f})
             .Halo(STREET_LANTERN, LAMPLIGHT.WithAlpha(0.5f), 0.8f)
-            .Lamp(STREET_LANTERN - engine::UP * 0.3f,
-                  {.color = LAMPLIGHT, .intensity = 2.4f, .range = 9, .radius = 0.3f});
+            .Spot(STREET_LANTERN - engine::UP * 0.2f, engine::Flattened(STREET_LANTERN), {.color = SODIUM_LIGHT, .intensity = 4.5f, .range = 10, .spotAngle = 125, .radius = 0.3f});
     }
     int seed = 0;
     for (const Pose& pose :
-         {AtNearKerb(-22), AtNearKerb(-11.5f), AtNearKerb(12), AtFarKerb(-17), AtFarKerb(-7), AtFarKerb(6.4f),
+         {AtNearKerb(-22), AtNearKerb(-11.5f), AtNearKerb(12), AtFarKerb(-17), AtFarKerb(-6.3f), AtFarKerb(6.4f),
           AtFarKerb(17), AtNearKerb(28), AtFarKerb(-28)}) {
         street.Put("Tree", pose).Show(TreeModel(++seed)).Solid({0.3f, 3, 0.3f});
     }

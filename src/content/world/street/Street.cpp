@@ -11,7 +11,7 @@ using namespace palette;
 namespace {
 
 constexpr Color ASPHALT = Color::Hex(0x45465A);
-constexpr Color PAVING = Color::Hex(0x9894A6);
+constexpr Color PAVING = Color::Hex(0x85839A);
 constexpr Color ROAD_PAINT = Color::Hex(0xD8D4CC);
 
 constexpr float KERB_WIDTH = 0.2f;
