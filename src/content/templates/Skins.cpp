@@ -3,7 +3,6 @@
 #include "content/catalogue/Cast.h"
 #include "content/models/people/PaymentProps.h"
 #include "content/models/people/PersonController.h"
-#include "content/templates/BodyShadow.h"
 #include "content/templates/Highlight.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -79,9 +78,7 @@ game::Skin& AddSkin(SceneObject& person, const Character& character) {
     root.SetActive(false);
     root.SetLayer(engine::LayerNamed("Ragdoll"));
     const Bones bones = AddBones(root, character.body);
-    SceneObject& shadow = root.AddChild("Shadow");
-    shadow.Add<engine::BlobShadow>(Vec2(0.85f));
-    shadow.Add<BodyShadow>(bones[HIPS]);
+    bones[HIPS]->Add<engine::BlobShadow>(Vec2(0.85f));
     root.Add<engine::Animator>();
     AddHighlight(root);
 
