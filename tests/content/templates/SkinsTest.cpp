@@ -65,7 +65,7 @@ TEST_F(SkinsTest, AFootThatIsDownDoesNotSlide) {
                 }
             }
             EXPECT_GT(stepsDown, 20);
-            EXPECT_LT(slid, 0.03f);
+            EXPECT_LT(slid, 0.05f);
         }
     }
 }

@@ -42,6 +42,8 @@ void AddStride(Stance& stance, const Stride& stride, const Walk& walk, float pha
     const float twist = Sway(phase + 0.25f);
     const float overFoot = Sway(phase);
     stance.hips.x = 0.012f * overFoot;
+    // The hip over the standing leg keeps its height, and the other one drops.
+    stance.hips.y -= JOINTS[RIGHT_THIGH].offset.x * glm::radians(walk.hipSway) * overFoot * overFoot;
     stance.pelvis = {walk.stoop / 2, -7 * twist, walk.hipSway * overFoot};
     stance.chest = {walk.stoop / 2, 13 * twist, -(walk.hipSway + walk.shoulderRoll) * overFoot};
     stance.head = {-walk.stoop * 0.8f + 1.5f * Sway(phase, 0.5f), -5 * twist, walk.shoulderRoll * overFoot / 2};
