@@ -6,31 +6,24 @@
 #include <webp/demux.h>
 
 namespace engine {
-namespace {
-
-const std::uint8_t* BytesOf(const std::string& text) {
-    return reinterpret_cast<const std::uint8_t*>(text.data());
-}
-
-} // namespace
 
 const VideoFile& VideoFile::Of(VideoClip clip) {
-    static std::map<std::string, VideoFile, std::less<>> files;
-    const auto found = files.find(clip.name);
-    return (found != files.end() ? found : files.emplace(clip.name, VideoFile(clip)).first)->second;
+    static std::map<std::string, VideoFile> files;
+    return files.try_emplace(std::string(clip.name), clip).first->second;
 }
 
 VideoFile::VideoFile(VideoClip clip) {
     try {
-        ReadFrames(ReadFile(AssetPath(fmt::format("videos/{}.webp", clip.name))));
+        _file = ReadFile(AssetPath(fmt::format("videos/{}.webp", clip.name)));
+        FindFrames();
     } catch (const std::runtime_error& error) {
         Log::Error("Cannot load the video {}: {}", clip.name, error.what());
         _frames = {{.endMilliseconds = 1}};
     }
 }
 
-void VideoFile::ReadFrames(const std::string& file) {
-    const WebPData data{BytesOf(file), file.size()};
+void VideoFile::FindFrames() {
+    const WebPData data{reinterpret_cast<const std::uint8_t*>(_file.data()), _file.size()};
     const std::unique_ptr<WebPDemuxer, decltype(&WebPDemuxDelete)> demuxer(WebPDemux(&data), WebPDemuxDelete);
     WebPIterator frame;
     if (!demuxer || !WebPDemuxGetFrame(demuxer.get(), 1, &frame)) {
@@ -40,7 +33,7 @@ void VideoFile::ReadFrames(const std::string& file) {
     int milliseconds = 0;
     do {
         milliseconds += std::max(frame.duration, 1);
-        _frames.push_back({{reinterpret_cast<const char*>(frame.fragment.bytes), frame.fragment.size}, milliseconds});
+        _frames.push_back({{frame.fragment.bytes, frame.fragment.size}, milliseconds});
     } while (WebPDemuxNextFrame(&frame));
     WebPDemuxReleaseIterator(&frame);
 }
@@ -53,8 +46,8 @@ int VideoFile::FrameAt(float seconds) const {
 
 std::vector<Pixel> VideoFile::Decode(int frame) const {
     std::vector<Pixel> pixels(_size.x * _size.y, Pixel::From(colors::BLACK));
-    const std::string& bytes = _frames[frame].bytes;
-    WebPDecodeRGBAInto(BytesOf(bytes), bytes.size(), reinterpret_cast<std::uint8_t*>(pixels.data()),
+    const auto bytes = _frames[frame].bytes;
+    WebPDecodeRGBAInto(bytes.data(), bytes.size(), reinterpret_cast<std::uint8_t*>(pixels.data()),
                        pixels.size() * sizeof(Pixel), _size.x * static_cast<int>(sizeof(Pixel)));
     return pixels;
 }

@@ -13,6 +13,10 @@ public:
     /// Read once and kept. A clip that cannot be read is logged and is one black frame.
     static const VideoFile& Of(VideoClip clip);
 
+    explicit VideoFile(VideoClip clip);
+    VideoFile(const VideoFile&) = delete;
+    VideoFile& operator=(const VideoFile&) = delete;
+
     glm::ivec2 Size() const { return _size; }
     /// The clip loops.
     int FrameAt(float seconds) const;
@@ -20,14 +24,13 @@ public:
 
 private:
     struct Frame {
-        std::string bytes;
+        std::span<const std::uint8_t> bytes; ///< in the file
         int endMilliseconds = 0;
     };
 
-    explicit VideoFile(VideoClip clip);
+    void FindFrames();
 
-    void ReadFrames(const std::string& file);
-
+    std::string _file;
     glm::ivec2 _size{1};
     std::vector<Frame> _frames;
 };
