@@ -57,8 +57,8 @@ constexpr Entry ENTRIES[] = {
     {1405, "Cometail", Mouse, 5, 120, 4.2f, {"Champ", 5}, {"Noob", 5}},
 
     {1501, "Creaky", Chair, 1, 12, 1.6f, {"Gran", 2}, {"Dad", 2}},
-    {1502, "Swivelo", Chair, 2, 30, 2.9f, {"Clerk", 3}, {"Cat", 4}},
-    {1503, "Pitstop", Chair, 3, 70, 4.7f, {"Dad", 4}, {"Noob", 3}},
+    {1502, "Swivelo", Chair, 2, 30, 2.8f, {"Clerk", 3}, {"Cat", 4}},
+    {1503, "Pitstop", Chair, 3, 70, 4.6f, {"Dad", 4}, {"Noob", 3}},
     {1504, "Bossback", Chair, 4, 165, 7.3f, {"Owl", 5}, {"Clerk", 4}},
     {1505, "Throneon", Chair, 5, 370, 11.1f, {"Champ", 5}, {"Lag", 5}},
 };

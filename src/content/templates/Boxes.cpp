@@ -39,7 +39,7 @@ void MakeCarriable(SceneObject& root, std::string name, Vec3 size) {
 std::vector<ClipPtr> FlapClips() {
     constexpr Vec3 NEAR_OPEN{-235, 0, 0};
     constexpr Vec3 FAR_SHUT{0, 180, 0};
-    constexpr Vec3 FAR_OPEN{-160, 180, 0};
+    constexpr Vec3 FAR_OPEN{-195, 180, 0};
     constexpr Vec3 BOUNCE{-14, 0, 0};
     static const std::vector<ClipPtr> CLIPS{
         AnimationClip("Open", 0.5f)

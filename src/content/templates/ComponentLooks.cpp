@@ -25,11 +25,11 @@ struct Look {
 
 const Look& LookOf(ComponentType type) {
     static constexpr Look LOOKS[] = {
-        {MonitorModel, {.yaw = 200, .pitch = 10}, 0, {0.52f, 0.33f, 0.3f}},
-        {CaseModel, {.yaw = 236, .pitch = 14}, -35, {0.3f, 0.34f, 0.32f}},
+        {MonitorModel, {.yaw = 200, .pitch = 10}, 0, {0.52f, 0.31f, 0.3f}},
+        {CaseModel, {.yaw = 236, .pitch = 14}, -35, {0.3f, 0.31f, 0.32f}},
         {KeyboardModel, {.yaw = 205, .pitch = 48}, 0, {0.4f, 0.1f, 0.3f}},
         {MouseModel, {.yaw = 305, .pitch = 36}, -115, {0.28f, 0.1f, 0.3f}},
-        {ChairModel, {.yaw = 28, .pitch = 12}, 200, {0.3f, 0.4f, 0.3f}},
+        {ChairModel, {.yaw = 28, .pitch = 12}, 200, {0.3f, 0.36f, 0.3f}},
     };
     return LOOKS[static_cast<int>(type)];
 }

@@ -20,7 +20,7 @@ using game::ComponentType;
 
 namespace {
 
-constexpr float DESK_TOP = layout::DESK_SIZE.y + 0.001f;
+constexpr float DESK_TOP = layout::DESK_SIZE.y + 0.002f;
 /// By type. The case is turned to show its side to the room.
 constexpr layout::Pose PLACES[] = {{{0, DESK_TOP, 0.14f}},
                                    {{0.64f, DESK_TOP, 0.1f}, -8},

@@ -46,11 +46,10 @@ AnimatorController HeldTool(const std::string& parameter, const ClipPtr& use) {
 
 ClipPtr SwingClip() {
     return AnimationClip("Swing", 0.62f, LOOP)
-        .Move("", {{0, Vec3(0)},
-                   {0.13f, {0.1f, 0.08f, -0.08f}},
-                   {0.25f, {-0.2f, 0.16f, 0.16f}},
-                   {0.34f, {-0.45f, 0.02f, 0.05f}}})
-        .Turn("", {{0, Vec3(0)}, {0.13f, {-22, 12, -22}}, {0.25f, {58, -14, 8}}, {0.34f, {72, -50, 24}}})
+        .Move(
+            "",
+            {{0, Vec3(0)}, {0.13f, {0.06f, 0.1f, 0}}, {0.25f, {-0.2f, 0.16f, 0.16f}}, {0.34f, {-0.45f, 0.02f, 0.05f}}})
+        .Turn("", {{0, Vec3(0)}, {0.13f, {-16, 8, -14}}, {0.25f, {48, -14, 8}}, {0.34f, {60, -50, 24}}})
         .AddEvent(0.14f, WHOOSH_CUE)
         .AddEvent(0.25f, IMPACT_CUE)
         .Share();
@@ -66,7 +65,7 @@ ClipPtr SweepClip() {
 } // namespace
 
 game::HandInstrumentControllerBase& AddBat(SceneObject& stand) {
-    SceneObject& model = AddTool(stand, "Bat", BatModel(), BAT_REST, {0.02f, -0.1f, 0}, {22, 0, -10});
+    SceneObject& model = AddTool(stand, "Bat", BatModel(), BAT_REST, {-0.03f, -0.08f, 0.06f}, {28, 0, -12});
     SceneObject& tool = *model.Parent();
 
     // A swing that has begun is finished, so that a short tap hits too.
@@ -94,7 +93,7 @@ game::HandInstrumentControllerBase& AddBat(SceneObject& stand) {
 }
 
 game::HandInstrumentControllerBase& AddBroom(SceneObject& stand) {
-    SceneObject& model = AddTool(stand, "Broom", BroomModel(), BROOM_REST, {-0.25f, -0.16f, 0.85f}, {-66, -24, 0});
+    SceneObject& model = AddTool(stand, "Broom", BroomModel(), BROOM_REST, {-0.24f, -0.12f, 0.58f}, {-40, 8, -44});
     SceneObject& tool = *model.Parent();
 
     auto& animator =

@@ -5,6 +5,7 @@
 #include "content/models/props/Litter.h"
 #include "content/models/props/Tools.h"
 #include "content/screens/Widget.h"
+#include "content/templates/Highlight.h"
 #include "content/world/Layout.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* CLEANING_SYMBOL = "cleaning_services";
-constexpr float DESK_TOP = layout::DESK_SIZE.y;
+constexpr float DESK_TOP = layout::DESK_SIZE.y + 0.002f;
 
 /// Wiping shrinks the dirt to nothing; this brings it back whole for the next customer.
 class Dirt : public Component {
@@ -63,6 +64,7 @@ void AddTableCleaning(game::Table& table) {
     SceneObject& dirt = root.AddChild("Dirt", UP * DESK_TOP);
     dirt.Add<MeshRenderer>(DeskMessModel());
     dirt.Add<Dirt>();
+    AddHighlight(dirt); // never lit: it keeps the crumbs out of the table's outline
     dirt.SetActive(false);
 
     SceneObject& sponge = root.AddChild("Sponge", UP * DESK_TOP);

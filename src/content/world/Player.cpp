@@ -24,11 +24,12 @@ constexpr float BODY_MASS = 70;
 constexpr float EYE_HEIGHT = 1.62f;
 
 // From the eyes.
-constexpr Vec3 BOX_HAND{0, -0.55f, 0.8f};
+constexpr Vec3 BOX_HAND{0, -0.49f, 0.98f};
+constexpr Vec3 BOX_TILT{-20, 0, 0}; ///< shows what is in a box, and lobs it when it is thrown
 constexpr Vec3 TOOL_HAND{0.32f, -0.38f, 0.55f};
 
 void AddBoxHand(SceneObject& eyes) {
-    auto& hand = eyes.AddChild("Box hand", BOX_HAND).Add<game::BoxController>();
+    auto& hand = eyes.AddChild("Box hand", BOX_HAND, BOX_TILT).Add<game::BoxController>();
     hand._boxOpenSound = sounds::BOX_OPEN;
     hand._boxCloseSound = sounds::BOX_CLOSE;
     hand._boxTakeSound = sounds::BOX_TAKE;

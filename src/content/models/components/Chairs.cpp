@@ -50,7 +50,7 @@ struct Racer {
     float glow = 0;
 };
 
-/// A bucket seat with shoulder wings, side bolsters and belt holes.
+/// A bucket seat with shoulder wings, side bolsters and a slot for the belts.
 Model RacingChair(const Racer& look) {
     const float h = look.height;
     const std::vector<Vec2> outline = Symmetric(
@@ -67,8 +67,9 @@ Model RacingChair(const Racer& look) {
     Model print;
     print.Polygon({{0.12f, 0.52f * h}, {0.11f, 0.72f * h}, {0.245f, 0.675f * h}, {0.195f, 0.52f * h}}, look.trim)
         .MirrorX();
-    print.Quad({0.055f, 0.035f}, BLACK).Roll(15).At(0.06f, 0.79f * h, 0).MirrorX();
-    print.Stroke({{-0.08f, 0.5f * h}, {0, 0.42f * h}, {0.08f, 0.5f * h}}, 0.02f, look.light)
+    print.Polygon({{-0.06f, 0.77f * h}, {-0.085f, 0.81f * h}, {0.085f, 0.81f * h}, {0.06f, 0.77f * h}}, BLACK);
+    print.Quad({0.022f, 0.3f * h}, look.trim).At(0.025f, 0.58f * h, 0).MirrorX();
+    print.Stroke({{-0.08f, 0.4f * h}, {0, 0.33f * h}, {0.08f, 0.4f * h}}, 0.02f, look.light)
         .Repeat(2, {0, -0.06f, 0})
         .Glow(look.glow);
     back.Add(print).At(0, 0, -0.082f);

@@ -18,7 +18,8 @@ MeshPtr GamingDeskModel(int number) {
     Model desk;
     desk.RoundedBox({SIZE.x, TOP, SIZE.z}, 0.05f, SLATE, 2).At(0, SIZE.y - TOP / 2, 0);
     desk.RoundedBox({SIZE.x + 0.006f, 0.01f, SIZE.z + 0.006f}, 0.05f, light, 2).At(0, SIZE.y - TOP + 0.004f, 0).Glow();
-    desk.Quad({SIZE.x - 0.07f, SIZE.z - 0.07f}, WOOD_LIGHT.Shaded(0.92f)).Pitch(90).At(0, SIZE.y + 0.0005f, 0);
+    desk.Quad({SIZE.x - 0.07f, SIZE.z - 0.07f}, WOOD_LIGHT.Shaded(0.92f)).Pitch(90).At(0, SIZE.y + 0.001f, 0);
+    desk.RoundedBox({0.74f, 0.002f, 0.27f}, 0.025f, INDIGO).Without(-engine::UP).At(0.09f, SIZE.y + 0.001f, -0.2f);
 
     // Each leg is a Z, seen from the side.
     desk.Extrude({{-0.3f, 0},

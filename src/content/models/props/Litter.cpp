@@ -95,12 +95,12 @@ MeshPtr PizzaLitterModel() {
 MeshPtr DeskMessModel() {
     static const MeshPtr MESH = [] {
         Model mess;
-        mess.Add(Puddle(0.13f, WOOD)).At(-0.42f, 0, -0.17f);
+        mess.Add(Puddle(0.14f, WOOD_DARK)).At(-0.44f, 0, -0.16f);
         mess.Add(CrushedCan(RED)).Yaw(20).At(-0.6f, 0, -0.1f);
         mess.Add(PaperBall(0.045f, WHITE)).At(-0.34f, 0, 0.0f);
         mess.Add(PaperBall(0.04f, CREAM)).Yaw(90).At(0.55f, 0, -0.24f);
         mess.TaperedBox({0.11f, 0.15f}, {0.07f, 0.08f}, 0.025f, YELLOW).Yaw(35).On(0.68f, 0, -0.23f);
-        mess.Ring(0.035f, 0.044f, WOOD).Pitch(90).At(-0.7f, 0.002f, -0.26f);
+        mess.Ring(0.035f, 0.044f, WOOD_DARK).Pitch(90).At(-0.7f, 0.002f, -0.26f);
         AddCrumbs(mess, {0.1f, 0, -0.315f}, {0.55f, 0.02f}, 11, YELLOW);
         AddCrumbs(mess, {0, 0, -0.06f}, {0.3f, 0.04f}, 8, WOOD_LIGHT);
         return mess.Build();

@@ -60,7 +60,7 @@ MeshPtr ProductBoxModel() {
             .FadeUp(CARDBOARD)
             .On((SIZE.x - WALL) / 2, 0, 0)
             .MirrorX();
-        AddTapeEnds(box, SIZE, ORANGE);
+        AddTapeEnds(box, SIZE, RED);
 
         Model print;
         print.Add(ShippingLabel()).At(0.135f, 0.085f, 0);
@@ -78,7 +78,7 @@ MeshPtr ProductBoxFlapModel() {
         constexpr Vec3 HALF{PRODUCT_BOX_SIZE.x / 2, 0, PRODUCT_BOX_SIZE.z / 2};
         Model flap;
         flap.Span({-HALF.x, 0, 0}, {HALF.x, CARDBOARD_THICKNESS / 2, HALF.z}, CARDBOARD);
-        flap.Quad({2 * HALF.x, TAPE_WIDTH / 2}, ORANGE)
+        flap.Quad({2 * HALF.x, TAPE_WIDTH / 2}, RED)
             .Pitch(90)
             .At(0, CARDBOARD_THICKNESS / 2 + 0.001f, HALF.z - TAPE_WIDTH / 4);
         return flap.Build();

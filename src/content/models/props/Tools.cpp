@@ -49,12 +49,12 @@ MeshPtr BroomModel() {
         broom
             .TaperedBox({0.044f, 0.075f}, {0.036f, 0.04f}, 0.15f, YELLOW.Shaded(tuft % 2 == 0 ? 0.95f : 0.8f),
                         {-0.2f * x, 0})
-            .FadeUp(ORANGE)
+            .FadeUp(CREAM)
             .On(x, 0, 0);
     }
     broom.BevelBox({0.29f, 0.05f, 0.06f}, 0.014f, TEAL).On(0, 0.14f, 0);
     broom.Cone(0.03f, 0.019f, 0.08f, TEAL).On(0, 0.185f, 0).Smooth();
-    broom.Cylinder(0.015f, 0.95f, WOOD_LIGHT).On(0, 0.2f, 0).Smooth();
+    broom.Cylinder(0.015f, 0.95f, STEEL).On(0, 0.2f, 0).Smooth();
     broom.Capsule(0.02f, 0.17f, TEAL).On(0, 1.1f, 0).Smooth();
     return broom.Build();
 }

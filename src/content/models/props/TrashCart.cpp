@@ -54,6 +54,7 @@ MeshPtr TrashCartLidModel() {
         .On(0, 0.03f, -DEPTH / 2);
     lid.Box({0.05f, 0.015f, DEPTH - 0.24f}, CHARCOAL).On(-0.3f, 0.075f, -DEPTH / 2).Repeat(5, {0.15f, 0, 0});
     lid.BevelBox({0.26f, 0.025f, 0.06f}, 0.008f, YELLOW).On(0, 0.01f, -DEPTH - 0.02f);
+    lid.Box({0.04f, 0.012f, DEPTH - 0.1f}, GREY).On(-0.36f, -0.012f, -DEPTH / 2).Repeat(5, {0.18f, 0, 0});
     lid.Cylinder(0.022f, 0.12f, CHARCOAL, 6).Roll(90).At(0.3f, 0.005f, 0.005f).MirrorX();
     return lid.Build();
 }
