@@ -1,0 +1,74 @@
+#include "tests/support/ClubTest.h"
+
+#include "content/world/ClubScene.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Rectangle.h"
+#include "engine/ui/UiQueries.h"
+#include "game/core/OpenCloseClub.h"
+#include "game/presentation/LocalizationManager.h"
+#include "game/tutorial/OnlineShopPcComponentStep.h"
+#include "game/tutorial/OnlineShopProductStep.h"
+#include "game/tutorial/TutorialManager.h"
+
+#include <algorithm>
+
+namespace support {
+namespace {
+
+using namespace engine;
+
+/// What a new process would start with.
+void ResetProcessState() {
+    game::TutorialManager::IsTutorialCompleted = false;
+    game::OnlineShopPcComponentStep::IsActive = false;
+    game::OnlineShopProductStep::IsActive = false;
+    game::OpenCloseClub::State = true;
+    game::LocalizationManager::SetLanguageFromSystem();
+}
+
+const SceneObject* FindControl(Scene& scene, std::string_view name) {
+    const std::vector<SceneObject*> controls = ReachableControls(scene);
+    const auto found = std::ranges::find(controls, name, &SceneObject::Name);
+    return found == controls.end() ? nullptr : *found;
+}
+
+} // namespace
+
+void ClubTest::Launch(Tutorial tutorial, const char* locale) {
+    Relaunch(locale);
+    ResetProcessState();
+    if (tutorial == Tutorial::Completed) {
+        Preferences::Current().SetInt(game::TutorialManager::TUTORIAL_PREFS, 1);
+    }
+    Load(content::BuildClubScene);
+    Step();
+}
+
+void ClubTest::Save() {
+    App().SetPaused(PauseReason::Background, true);
+    App().SetPaused(PauseReason::Background, false);
+}
+
+void ClubTest::Tap(const SceneObject& control, float heldSeconds) {
+    const Vec2 point = control.Get<Rectangle>().ScreenBounds().Centre();
+    Step({PointerEvent{PointerEvent::Kind::Down, 0, point}});
+    Wait(heldSeconds);
+    Step({PointerEvent{PointerEvent::Kind::Up, 0, point}});
+}
+
+void ClubTest::Tap(std::string_view name, float heldSeconds) {
+    const SceneObject* control = FindControl(Scene(), name);
+    ASSERT_TRUE(control) << name << " cannot be tapped";
+    Tap(*control, heldSeconds);
+}
+
+bool ClubTest::CanTap(std::string_view name) {
+    return FindControl(Scene(), name) != nullptr;
+}
+
+bool ClubTest::Shows(std::string_view part) {
+    return std::ranges::any_of(VisibleTexts(Scene()),
+                               [part](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+} // namespace support

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tests/support/EngineTest.h"
+
+namespace support {
+
+/// The real club, headless. For tests of the game and content floors.
+class ClubTest : public EngineTest {
+protected:
+    enum class Tutorial { Completed, AsStored };
+
+    /// Launches the game afresh on the test's data folder and plays its first frame. Nothing is saved first, so a
+    /// restart is `Save(); Launch();`.
+    void Launch(Tutorial tutorial = Tutorial::Completed, const char* locale = "en_US.UTF-8");
+    /// Pauses and resumes, which is the save signal.
+    void Save();
+
+    /// The scene's first component of that type, shown or hidden.
+    template <class T>
+    T& The() {
+        return *engine::Ref<T>(Scene().Find<T>());
+    }
+
+    /// A finger goes down on the middle of a UI object, and up again. Whatever lies on top there gets it.
+    void Tap(const engine::SceneObject& control, float heldSeconds = 0);
+    /// The same for the control of that name, which must be reachable.
+    void Tap(std::string_view name, float heldSeconds = 0);
+    bool CanTap(std::string_view name);
+    /// Whether a text on the screen holds `part`.
+    bool Shows(std::string_view part);
+};
+
+} // namespace support
