@@ -27,6 +27,8 @@ public:
     /// Ends the current pulse, and begins one on `image`, if there is one, a moment later.
     void StartPulsating(engine::Image* image);
     void StopPulsating();
+    /// The image that pulses now, or none.
+    engine::Image* PulsatingImage() const { return _pulseSequence.IsActive() ? _targetImage.Get() : nullptr; }
 
 private:
     void OnDestroy() override;
