@@ -9,11 +9,11 @@ namespace {
 using namespace content::sounds;
 using Rack = std::vector<Effect>;
 
-// Peaks. They leave room for the music and for two or three effects at once.
-constexpr float FAINT = 0.17f;
-constexpr float SOFT = 0.25f;
-constexpr float PLAIN = 0.32f;
-constexpr float STRONG = 0.42f;
+// Peaks. They leave room for the music and for another effect at the same time.
+constexpr float FAINT = 0.22f;
+constexpr float SOFT = 0.31f;
+constexpr float PLAIN = 0.4f;
+constexpr float STRONG = 0.5f;
 
 struct Layer {
     Sound sound;

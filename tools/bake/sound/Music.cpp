@@ -13,7 +13,7 @@ constexpr float BEAT = 60.0f / 80;
 constexpr float BAR = 4 * BEAT;
 /// How late an off-beat eighth comes, in beats.
 constexpr float SWING = 0.07f;
-constexpr float PEAK = 0.15f;
+constexpr float PEAK = 0.2f;
 
 struct Chord {
     std::string_view root;
