@@ -41,7 +41,9 @@ MeshPtr GamingDeskModel(int number) {
 
     const Vec2 panel = Vec2(1.0f, 0.62f) * PANEL_SCALE + 0.025f;
     desk.RoundedBox({panel.x, 0.02f, panel.y}, 0.035f, CHARCOAL).Pitch(90).At(PANEL_CENTRE + Vec3(0, 0, 0.014f));
-    desk.Rod({0.2f, SIZE.y, PANEL_CENTRE.z + 0.025f}, PANEL_CENTRE + Vec3(0.2f, 0, 0.025f), 0.013f, GREY).MirrorX();
+    const Vec3 postFoot{PANEL_CENTRE.x, SIZE.y, PANEL_CENTRE.z + 0.025f};
+    desk.Box({0.05f, PANEL_CENTRE.y - SIZE.y, 0.022f}, SLATE).On(0, 0, 0).At(postFoot);
+    desk.Box({0.12f, 0.075f, 0.05f}, CHARCOAL).At(postFoot - Vec3(0, 0.02f, 0));
 
     // The number hangs from the front edge, clear of the customer's knees.
     desk.BevelBox({0.15f, 0.13f, 0.02f}, 0.008f, NIGHT).At(-0.56f, 0.648f, -SIZE.z / 2 + 0.02f);

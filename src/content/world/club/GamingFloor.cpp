@@ -23,8 +23,9 @@ Model MatModel(int number, Color neon) {
     constexpr Vec2 LINE = SIZE / 2.0f - 0.07f;
     Model print;
     print.Quad(SIZE, INDIGO_DARK);
-    print.Stroke({{LINE.x - 0.3f, LINE.y}, LINE, {LINE.x, -LINE.y + 0.15f}, {LINE.x - 0.15f, -LINE.y}, {0, -LINE.y}},
-                 0.025f, neon)
+    print
+        .Stroke({{LINE.x - 0.3f, LINE.y}, LINE, {LINE.x, -LINE.y + 0.15f}, {LINE.x - 0.15f, -LINE.y}, {0, -LINE.y}},
+                0.025f, neon)
         .Glow(0.7f)
         .At(0, 0, -0.004f)
         .MirrorX();
@@ -37,16 +38,21 @@ Model MatModel(int number, Color neon) {
 /// A dark panel with a poster, edged by strips of light.
 void AddBackdrop(const Scenery& bay, int number, Color neon, Poster poster) {
     Model panel;
-    panel.Extrude({{-0.9f, 0.98f}, {-0.9f, 2.28f}, {-0.76f, 2.42f}, {0.76f, 2.42f}, {0.9f, 2.28f}, {0.9f, 0.98f}}, 0.06f, INDIGO_DARK).Without(engine::FORWARD);
+    panel
+        .Extrude({{-0.9f, 0.98f}, {-0.9f, 2.28f}, {-0.76f, 2.42f}, {0.76f, 2.42f}, {0.9f, 2.28f}, {0.9f, 0.98f}}, 0.06f,
+                 INDIGO_DARK)
+        .Without(engine::FORWARD);
     panel.Tube({{0.9f, 0.98f, 0}, {0.9f, 2.28f, 0}, {0.76f, 2.42f, 0}, {0, 2.42f, 0}}, 0.016f, neon)
         .Glow()
         .At(0, 0, -0.04f)
         .MirrorX();
-    panel.Add(PosterModel(poster)).At(0, 1.78f, -0.03f);
+    panel.Add(PosterModel(poster)).At(0.45f, 1.82f, -0.03f);
     panel.Add(NumberNeonModel(number, neon)).At(0, NUMBER_HEIGHT, -0.04f);
     panel.Box({0.26f, 0.09f, 0.015f}, GREY).At(0.4f, 0.32f, -0.008f);
     panel.Quad({0.04f, 0.04f}, CHARCOAL).At(0.32f, 0.32f, -0.018f).Repeat(3, {0.08f, 0, 0});
-    bay.Put("Backdrop", {{0, 0, WALL_Z}}).Show(panel).NeonGlow({0, NUMBER_HEIGHT - 0.1f, -0.1f}, neon, {0.5f, 0.5f}, 0.3f);
+    bay.Put("Backdrop", {{0, 0, WALL_Z}})
+        .Show(panel)
+        .NeonGlow({0, NUMBER_HEIGHT - 0.1f, -0.1f}, neon, {0.5f, 0.5f}, 0.3f);
 }
 
 /// A number that hangs from the ceiling and reads from both sides.
@@ -74,7 +80,8 @@ void AddCoveLights(const Scenery& club) {
         strip.Box({length, 0.03f, 0.03f}, neon).Glow().At(0, 0, -0.015f);
         club.Put("Cove", pose)
             .Show(strip)
-            .Lamp({0, -0.05f, -0.3f}, {.color = neon, .intensity = 0.35f, .range = 3, .radius = 0.3f, .length = length});
+            .Lamp({0, -0.05f, -0.3f},
+                  {.color = neon, .intensity = 0.35f, .range = 3, .radius = 0.3f, .length = length});
     };
     addStrip(OnBackWall(0, ROOM_HEIGHT - 0.2f), 2 * ROOM_HALF_WIDTH, NEON_VIOLET);
     addStrip(OnRightWall(ROOM_DEPTH / 2, ROOM_HEIGHT - 0.2f), ROOM_DEPTH, NEON_VIOLET);
