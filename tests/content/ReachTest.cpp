@@ -1,11 +1,15 @@
 #include "content/catalogue/Components.h"
 #include "content/models/components/ComponentModels.h"
+#include "content/templates/People.h"
 #include "content/world/ClubScene.h"
+#include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/Preferences.h"
 #include "game/club/PCComponent.h"
 #include "game/club/Table.h"
+#include "game/customers/CustomerNPC.h"
+#include "game/goods/BoxController.h"
 #include "game/goods/ShelfContainer.h"
 #include "tests/support/EngineTest.h"
 
@@ -25,7 +29,7 @@ protected:
     std::string AimedAt(const SceneObject& furniture, Vec3 feet, const SceneObject& target) {
         const Vec3 eyes = furniture.ToWorld(feet + UP * 1.62f);
         const Ray ray{eyes, Normalized(target.Get<Collider>().WorldCenter() - eyes)};
-        const auto hit = Scene().GetSystem<Physics>().Raycast(ray, 3.5f, LayerMask::Of({"Default"}));
+        const auto hit = Scene().GetSystem<Physics>().Raycast(ray, 3.5f, LayerMask::Of({"Default", "Person"}));
         return hit ? hit->collider->Object().Name() : "nothing";
     }
 };
@@ -46,6 +50,28 @@ TEST_F(Reach, EveryModelOnEveryTableCanBePointedAtFromBehindItsChair) {
                 }
             }
         }
+    }
+}
+
+TEST_F(Reach, AnOpenedBoxFindsTheFurnishedTableAndLeavesItsCustomerExposed) {
+    constexpr Vec3 SPOTS[] = {{0, 0, -1.6f}, {1.1f, 0, -1.2f}, {-1.1f, 0, -1.2f}};
+    game::Table& table = *Scene().FindAll<game::Table>().back();
+    const SceneObject& desk = table.Object();
+    for (const game::ComponentType type : content::COMPONENT_TYPES) {
+        table._pc.AddConfig(&content::ComponentOf(type, content::MAX_STARS), {});
+    }
+    Wait(1);
+    Scene().Find<game::BoxController>()->OnBoxOpen.Raise();
+    for (const Vec3 spot : SPOTS) {
+        EXPECT_EQ(AimedAt(desk, spot, desk), desk.Name());
+    }
+
+    SceneObject& customer =
+        Scene().GetInjector().Instantiate(Template<game::CustomerNPC>(content::BuildCustomer)).Object();
+    customer.Get<NavigationAgent>().SetEnabled(false);
+    customer.SetPosition(table._npcPos->Position());
+    for (const Vec3 spot : SPOTS) {
+        EXPECT_EQ(AimedAt(desk, spot, customer), customer.Name());
     }
 }
 
