@@ -51,7 +51,7 @@ void AddInfoPanel(Widget hud) {
     const Widget panel = Chip(hud, "Info").At(anchor::CENTRE, {0, -170}, {200, 92}).Hidden();
     panel.Object().SetLocalScale(engine::Vec3(0));
     const Widget text = panel.Text("").Fill({108, 10, 38, 10}).AlignLeft();
-    FitAround(panel, text, 900);
+    FitAround(panel, text, 820);
 
     auto& info = panel.Add<game::UIInfo>();
     info._text = text;

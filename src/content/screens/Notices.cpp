@@ -15,11 +15,15 @@ namespace {
 
 game::MoneyPopup& BuildMoneyPopup(engine::SceneObject& root) {
     root.SetName("MoneyPopup");
-    const Widget body = Widget(root).At(anchor::CENTRE, Vec2(0), {600, 120}).Fading();
+    const Widget body = Widget(root).Fading();
     auto& popup = body.Add<game::MoneyPopup>();
     popup._canvasGroup = body;
     // Lifted off the crosshair, where every popup starts.
-    popup._textComponent = body.Text("", theme::DISPLAY).Fill({0, -70, 0, 70}).Shadow();
+    const Widget pill =
+        body.Box("Pill", theme::WELL.WithAlpha(0.88f), theme::ROUND).At(anchor::CENTRE, {0, 76}, {160, 100});
+    const Widget text = pill.Text("", theme::DISPLAY).Fill({34, 4, 34, 4});
+    FitAround(pill, text, 600);
+    popup._textComponent = text;
     return popup;
 }
 
@@ -27,13 +31,13 @@ game::MoneyPopup& BuildMoneyPopup(engine::SceneObject& root) {
 
 void AddToast(engine::Scene& scene) {
     const Widget screen = Widget::Screen(scene, "Toasts", ScreenOrder::Toast);
-    const Widget toast = screen.Box("Toast", theme::WELL.WithAlpha(0.96f), 44)
-                             .At(anchor::BOTTOM, {0, 36}, {240, 88})
+    const Widget toast = screen.Box("Toast", theme::WELL, 44)
+                             .At(anchor::BOTTOM, {0, 24}, {240, 88})
                              .Pivot(anchor::BOTTOM)
                              .Border(theme::TEXT.WithAlpha(0.25f))
                              .Shadow()
                              .Hidden();
-    const Widget text = toast.Text("", theme::HEADING).Fill({44, 16, 44, 16});
+    const Widget text = toast.Text("", {.size = 38, .weight = engine::FontWeight::Bold}).Fill({44, 14, 44, 14});
     FitAround(toast, text, 1040);
 
     auto& messages = screen.Add<game::MessageManager>();

@@ -38,6 +38,10 @@ void Image::Paint(Painter& painter, const Area& area) const {
     } else if (_sprite.IsPlain()) {
         CanvasQuad shadow = flat(_style.shadowColor);
         shadow.softness = _style.shadowBlur;
+        if (color.a >= 1) {
+            // The body hides the rest, and software rendering pays for every pixel.
+            shadow.borderWidth = 2 * _style.shadowBlur + glm::length(_style.shadowOffset);
+        }
         painter.Shape(area.Moved(_style.shadowOffset), shadow);
 
         body.bottomColor = color.Shaded(_style.bottomShade);
