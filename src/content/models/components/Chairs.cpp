@@ -31,7 +31,7 @@ void AddArmrests(Model& chair, Color pads) {
 
 /// A backrest is modelled upright, with its front in the plane z = 0 and its foot at the origin.
 void AddBackrest(Model& chair, const Model& backrest) {
-    chair.Add(backrest).Pitch(-7).At(0, SEAT_HEIGHT - 0.03f, BACK_Z);
+    chair.Add(backrest).Pitch(-4).At(0, SEAT_HEIGHT - 0.03f, BACK_Z);
 }
 
 /// The right half of an outline, bottom to top, with its mirror image.
