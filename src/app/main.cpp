@@ -27,7 +27,8 @@ std::uint64_t FreshSeed() {
 }
 
 void RunFrames(engine::Application& application, engine::Window& window, engine::Renderer& renderer) {
-    FramePacer pacer;
+    const auto antialiasing = window.IsMultisampled() ? engine::Antialiasing::None : engine::Antialiasing::EdgeFilter;
+FramePacer pacer;
     bool inBackground = false;
     while (!askedToQuit && !window.WasClosed()) {
         const float seconds = pacer.Wait(inBackground ? BACKGROUND_FRAME_RATE : application.TargetFrameRate());
@@ -39,7 +40,7 @@ void RunFrames(engine::Application& application, engine::Window& window, engine:
         engine::Screen::Current().Resize(window.Size());
         application.Step(seconds, input);
         if (!window.IsMinimised()) {
-            renderer.Draw(application.GetScene());
+            renderer.Draw(application.GetScene(), antialiasing);
             window.Present();
         }
     }

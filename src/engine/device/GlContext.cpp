@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr int SAMPLES = 4;
+
 void StartVideo(bool onDisplay) {
     // Whoever owns the frame loop decides what a signal does.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -39,7 +41,8 @@ GlContext::GlContext(const std::optional<WindowSettings>& window) {
     // Only a context can tell what draws it, so a hidden one is asked first.
     bool opened = Open(settings, 0);
     if (opened && window && !DrawsInSoftware()) {
-        opened = Open(settings, ANTIALIASING_SAMPLES) || Open(settings, 0);
+        _multisampled = Open(settings, SAMPLES);
+opened = _multisampled || Open(settings, 0);
     }
     if (!opened) {
         const std::string reason = SDL_GetError();

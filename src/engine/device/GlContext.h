@@ -18,9 +18,7 @@ struct WindowSettings {
 /// An OpenGL ES 3.0 context, current for as long as it lives, and the platform window that it draws to.
 class GlContext {
 public:
-    static constexpr int ANTIALIASING_SAMPLES = 4;
-
-    /// A window is antialiased unless it is drawn in software. With none, the context needs no display.
+    /// A window is multisampled unless it is drawn in software. With none, the context needs no display.
     /// Throws `std::runtime_error`, with one line for the player, when it cannot be had.
     explicit GlContext(const std::optional<WindowSettings>& window);
     GlContext(const GlContext&) = delete;
@@ -28,6 +26,7 @@ public:
     ~GlContext();
 
     SDL_Window* PlatformWindow() const { return _window; }
+    bool IsMultisampled() const { return _multisampled; }
 
 private:
     bool Open(const WindowSettings& window, int samples);
@@ -35,6 +34,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _multisampled = false;
 };
 
 } // namespace engine

@@ -22,6 +22,7 @@ public:
 
     /// In pixels.
     glm::ivec2 Size() const;
+    bool IsMultisampled() const { return _context.IsMultisampled(); }
     bool IsMinimised() const { return _minimised; }
     /// Minimised, or another window has taken the keyboard.
     bool IsInBackground() const { return _minimised || _lostFocus; }

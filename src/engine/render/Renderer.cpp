@@ -3,6 +3,9 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gizmos.h"
+#include "engine/render/Parallel.h"
+#include "engine/render/draw/Rehearsal.h"
+#include "engine/render/gl/Antialiaser.h"
 #include "engine/render/draw/FrameComposer.h"
 #include "engine/render/draw/View.h"
 #include "engine/render/gl/CanvasPainter.h"
@@ -27,46 +30,59 @@ class Renderer::Passes {
 public:
     explicit Passes(RendererSettings settings) : _settings(std::move(settings)) {}
 
-    RenderStats Draw(Scene& scene) {
+    RenderStats Draw(Scene& scene, Antialiasing antialiasing) {
+        _textures.ForgetDestroyed();
         if (_composed != &scene.GetSystem<SceneIdentity>()) {
-            Adopt(scene);
+            Adopt(scene, antialiasing);
         }
         _frame.Clear();
         if (const auto& fill = scene.GetSystem<CanvasSource>().fill) {
             fill(_frame.canvases);
         }
-        BeginFrame();
-        if (const Camera* camera = Camera::Main(scene)) {
-            const View view(*camera);
+        const Camera* camera = Camera::Main(scene);
+        const View view = camera ? View(*camera) : View();
+        if (camera) {
             _composer->Compose(_frame, view, _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos());
-            _meshes.BeginFrame(_frame, view, scene.GetSystem<Atmosphere>());
-            DrawWorld(view);
-            DrawOutlines();
-            DrawOnHand();
         }
-        DrawOnScreen(_frame.gizmos);
-        DrawOnScreen(_frame.canvases.screen);
+        DrawFrame(view, scene.GetSystem<Atmosphere>(), antialiasing);
         return _stats;
     }
 
     void DrawEmpty() {
         const CanvasQuad cover{.max = Screen::Size()};
-        BeginFrame();
+        Clear(Antialiasing::None);
         DrawOnScreen({&cover, 1});
     }
 
 private:
-    void Adopt(Scene& scene) {
-        Texture::FinishDeferred();
+    void Adopt(Scene& scene, Antialiasing antialiasing) {
+        const auto textures = Texture::Living();
+        ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
+        for (const auto& texture : textures) {
+            _textures.Bind(0, *texture);
+        }
+        _frame = RehearsalFor(scene);
+        DrawFrame(View(), scene.GetSystem<Atmosphere>(), antialiasing);
+
         _composer.emplace(scene, _settings.lightFile);
         _composed = scene.GetSystem<SceneIdentity>();
         _meshes.SetScenery(_composer->GetScenery());
     }
 
-    void BeginFrame() {
+    void DrawFrame(const View& view, const Atmosphere& atmosphere, Antialiasing antialiasing) {
+        Clear(antialiasing);
+        _meshes.BeginFrame(_frame, view, atmosphere);
+        DrawWorld(view);
+        DrawOutlines();
+        DrawOnHand();
+        _antialiaser.End();
+        DrawOnScreen(_frame.gizmos);
+        DrawOnScreen(_frame.canvases.screen);
+    }
+
+    void Clear(Antialiasing antialiasing) {
         _stats = {};
-        _textures.ForgetDestroyed();
-        glViewport(0, 0, Screen::Width(), Screen::Height());
+        _antialiaser.Begin(antialiasing, Screen::Size());
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
@@ -127,7 +143,8 @@ private:
     GpuTextures _textures;
     MeshPainter _meshes{_textures, _stats};
     CanvasPainter _canvases{_textures, _stats};
-    Ref<SceneIdentity> _composed;
+    Antialiaser _antialiaser{_stats};
+Ref<SceneIdentity> _composed;
     std::optional<FrameComposer> _composer;
     Frame _frame;
 };
@@ -136,8 +153,7 @@ Renderer::Renderer(RendererSettings settings) : _passes(std::make_unique<Passes>
 
 Renderer::~Renderer() = default;
 
-RenderStats Renderer::Draw(Scene& scene) {
-    return _passes->Draw(scene);
+RenderStats Renderer::Draw(Scene& scene, Antialiasing antialiasing) { return _passes->Draw(scene, antialiasing);
 }
 
 void Renderer::DrawEmpty() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Antialiasing.h"
 #include "engine/render/RenderStats.h"
 
 #include <filesystem>
@@ -26,7 +27,7 @@ public:
 
     /// Draws what the main camera sees, and the canvases, at the size of the `Screen` into the bound framebuffer,
     /// which needs depth and stencil. The first frame of a scene also makes ready all that later ones may need.
-    RenderStats Draw(Scene& scene);
+    RenderStats Draw(Scene& scene, Antialiasing antialiasing);
     /// A clear and one quad over the screen: the least that a frame can cost.
     void DrawEmpty();
 

@@ -1,13 +1,11 @@
 #include "engine/render/Texture.h"
 
-#include "engine/render/Parallel.h"
-
 #include <utility>
 
 namespace engine {
 namespace {
 
-std::vector<std::weak_ptr<const Texture>>& DeferredTextures() {
+std::vector<std::weak_ptr<const Texture>>& MadeTextures() {
     static std::vector<std::weak_ptr<const Texture>> textures;
     return textures;
 }
@@ -28,8 +26,15 @@ Color Pixel::ToColor() const {
 
 Texture::Texture(glm::ivec2 size, Sampling sampling) : _size(size), _sampling(sampling), _rowVersions(size.y, 1) {}
 
-TexturePtr Texture::Blank(glm::ivec2 size, Color fill, Sampling sampling) {
+TexturePtr Texture::Make(glm::ivec2 size, Sampling sampling) {
     TexturePtr texture(new Texture(size, sampling));
+    std::erase_if(MadeTextures(), [](const auto& other) { return other.expired(); });
+    MadeTextures().push_back(texture);
+    return texture;
+}
+
+TexturePtr Texture::Blank(glm::ivec2 size, Color fill, Sampling sampling) {
+    TexturePtr texture = Make(size, sampling);
     texture->_pixels.assign(size.x * size.y, Pixel::From(fill));
     return texture;
 }
@@ -49,24 +54,23 @@ TexturePtr Texture::Painted(glm::ivec2 size, std::function<Color(Vec2)> paint, S
 }
 
 TexturePtr Texture::Deferred(glm::ivec2 size, std::function<std::vector<Pixel>()> make, Sampling sampling) {
-    TexturePtr texture(new Texture(size, sampling));
+    TexturePtr texture = Make(size, sampling);
     texture->_make = std::move(make);
-    std::erase_if(DeferredTextures(), [](const auto& other) { return other.expired(); });
-    DeferredTextures().push_back(texture);
     return texture;
 }
 
-void Texture::FinishDeferred() {
-    const auto textures = std::exchange(DeferredTextures(), {});
-    ParallelFor(textures.size(), [&](std::size_t index) {
-        if (const auto texture = textures[index].lock()) {
-            texture->Pixels();
+std::vector<std::shared_ptr<const Texture>> Texture::Living() {
+    std::vector<std::shared_ptr<const Texture>> living;
+    for (const auto& texture : MadeTextures()) {
+        if (!texture.expired()) {
+            living.push_back(texture.lock());
         }
-    });
+    }
+    return living;
 }
 
 TexturePtr Texture::Clone() const {
-    TexturePtr copy(new Texture(_size, _sampling));
+    TexturePtr copy = Make(_size, _sampling);
     copy->_pixels = Pixels();
     return copy;
 }

@@ -46,8 +46,8 @@ public:
     /// As `Painted`, with all the pixels made in one call.
     static TexturePtr Deferred(glm::ivec2 size, std::function<std::vector<Pixel>()> make,
                                Sampling sampling = Sampling::Mipmapped);
-    /// Makes the pixels of every deferred texture now, on all cores, so that none holds up a frame later.
-    static void FinishDeferred();
+    /// Every texture there is, so that the renderer can make them ready before they are first seen.
+    static std::vector<std::shared_ptr<const Texture>> Living();
 
     /// A texture of its own with the same pixels.
     TexturePtr Clone() const;
@@ -71,6 +71,7 @@ public:
     std::pair<int, int> RowsChangedSince(unsigned version) const;
 
 private:
+    static TexturePtr Make(glm::ivec2 size, Sampling sampling);
     Texture(glm::ivec2 size, Sampling sampling);
 
     glm::ivec2 _size;

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr int TEXEL_RAYS = 32;
+constexpr int TEXEL_RAYS = 48;
 constexpr int VERTEX_RAYS = 48;
 constexpr int PROBE_RAYS = 24;
 constexpr float SURFACE_CLEARANCE = 0.003f; ///< metres
@@ -21,6 +21,9 @@ struct Measurement {
     std::optional<LightSample> sample; ///< none where nothing can be measured
     Vec3 direct{0};
     Vec3 indirect{0};
+    float contactShade = 1;
+
+    Vec3 Total() const { return (direct + indirect) * contactShade; }
 };
 
 Pixel Encode(Vec3 brightness) {
@@ -137,13 +140,14 @@ private:
     void MeasureIndirect(std::vector<Measurement>& measurements, int rays) {
         ParallelFor(measurements.size(), [&](std::size_t index) {
             if (Measurement& measurement = measurements[index]; measurement.sample) {
-                measurement.indirect = Indirect(*measurement.sample, rays);
+                const Surroundings surroundings = LookAround(*measurement.sample, rays);
+measurement.indirect = surroundings.light;
+measurement.contactShade = surroundings.contactShade;
             }
         });
     }
 
-    Vec3 Indirect(const LightSample& sample, int rays) {
-        return _sampler.Indirect(sample, rays, [this](const RayTracer::Hit& hit) {
+    Surroundings LookAround(const LightSample& sample, int rays) { return _sampler.LookAround(sample, rays, [this](const RayTracer::Hit& hit) {
             if (const auto& place = _layout.places[hit.triangle]) {
                 return Texel(glm::clamp(glm::ivec2(Weighted(*place, hit.weights) + 0.5f), glm::ivec2(0), _layout.size - 1))
                     .direct;
@@ -163,7 +167,7 @@ private:
             }
             for (int side = 0; side < 6; ++side) {
                 const LightSample sample{position, LightCube::NormalOf(side)};
-                grid.cubes[index].sides[side] = ToBrightness(_sampler.Direct(sample) + Indirect(sample, PROBE_RAYS));
+                grid.cubes[index].sides[side] = ToBrightness(_sampler.Direct(sample) + LookAround(sample, PROBE_RAYS).light);
             }
             known[index] = true;
         });
@@ -188,19 +192,22 @@ private:
     }
 
     /// Blends each texel with the measured ones around it. A texel with no measurement takes theirs.
-    void Blur(const LightmapLayout::Chart& chart, Vec3 Measurement::*light, float sideWeight) {
-        std::vector<Vec3> blurred;
+    template <class T>
+void Blur(const LightmapLayout::Chart& chart, T Measurement::*light, float sideWeight) { std::vector<T> blurred;
         for (int texel = 0; texel < chart.size.x * chart.size.y; ++texel) {
             const glm::ivec2 at(texel % chart.size.x, texel / chart.size.x);
-            Vec4 sum(0);
-            for (int neighbour = 0; neighbour < 9; ++neighbour) {
+            T sum(0);
+float weights = 0;
+for (int neighbour = 0; neighbour < 9; ++neighbour) {
                 const glm::ivec2 step(neighbour % 3 - 1, neighbour / 3 - 1);
                 const Measurement& other = Texel(chart.corner + glm::clamp(at + step, glm::ivec2(0), chart.size - 1));
                 if (other.sample) {
-                    sum += Vec4(other.*light, 1) * (step.x ? sideWeight : 1) * (step.y ? sideWeight : 1);
+                    const float weight = (step.x ? sideWeight : 1) * (step.y ? sideWeight : 1);
+sum += other.*light * weight;
+weights += weight;
                 }
             }
-            blurred.push_back(sum.w > 0 ? Vec3(sum) / sum.w : Vec3(0));
+            blurred.push_back(weights > 0 ? sum / weights : sum);
         }
         for (int texel = 0; texel < chart.size.x * chart.size.y; ++texel) {
             Texel(chart.corner + glm::ivec2(texel % chart.size.x, texel / chart.size.x)).*light = blurred[texel];
@@ -209,8 +216,10 @@ private:
 
     void Denoise(const LightmapLayout::Chart& chart) {
         Blur(chart, &Measurement::direct, 0.4f);
-        Blur(chart, &Measurement::indirect, 1);
-        Blur(chart, &Measurement::indirect, 0.8f);
+        Blur(chart, &Measurement::contactShade, 0.6f);
+for (int pass = 0; pass < 4; ++pass) {
+Blur(chart, &Measurement::indirect, 1);
+}
     }
 
     void WriteLightmap(BakedLight& light) const {
@@ -218,7 +227,7 @@ private:
         // What is left without light lies under or behind something, and may show in a crack.
         const Vec3 deepShade = ToLinear(_scenery.atmosphere.ambient) * 0.25f;
         for (const Measurement& texel : _texels) {
-            light.lightmap.push_back(Encode(ToBrightness(glm::max(texel.direct + texel.indirect, deepShade))));
+            light.lightmap.push_back(Encode(ToBrightness(glm::max(texel.Total(), deepShade))));
         }
         for (std::size_t triangle = 0; triangle < light.triangles.size(); ++triangle) {
             if (const auto& place = _layout.places[triangle]) {
@@ -236,7 +245,7 @@ private:
             for (const std::uint32_t from : triangle.corners) {
                 for (const std::uint32_t to : triangle.corners) {
                     if (_vertices[from].sample && (from == to || !_vertices[to].sample)) {
-                        sums[to] += Vec4(_vertices[from].direct + _vertices[from].indirect, 1);
+                        sums[to] += Vec4(_vertices[from].Total(), 1);
                     }
                 }
             }

@@ -8,7 +8,10 @@ namespace {
 
 constexpr float FARTHEST = 60; ///< metres
 /// Metres within which a surface shades its neighbour from the ambient light.
-constexpr float OCCLUSION_REACH = 0.9f;
+constexpr float OCCLUSION_REACH = 1.2f;
+constexpr float CONTACT_REACH = 0.6f; ///< metres
+constexpr float CONTACT_DEPTH = 1.5f;
+constexpr float DEEPEST_CONTACT_SHADE = 0.35f;
 /// More than true, to stand in for the second and later bounces.
 constexpr float BOUNCE = 1.25f;
 /// Square metres added to a lamp's squared distance, so that it does not burn out what is next to it.
@@ -168,21 +171,23 @@ Vec3 LightSampler::FromLamp(const Scenery::Lamp& lamp, Vec3 color, const LightSa
            });
 }
 
-Vec3 LightSampler::Indirect(const LightSample& sample, int rays, const LitSurface& litSurface) const {
+Surroundings LightSampler::LookAround(const LightSample& sample, int rays, const LitSurface& litSurface) const {
     Vec3 light(0);
+    float contact = 0;
     CastAbout(sample, rays, [&](const Ray& ray) {
         const std::optional<RayTracer::Hit> hit = _tracer.Nearest(ray, FARTHEST);
         if (!hit) {
             light += _ambient + (ray.direction.y > 0 ? _skyLight : Vec3(0));
             return;
         }
-        light += _ambient * glm::mix(0.08f, 1.0f, std::min(hit->distance / OCCLUSION_REACH, 1.0f));
+        contact += std::max(1 - hit->distance / CONTACT_REACH, 0.0f);
+        light += _ambient * glm::mix(0.3f, 1.0f, std::min(hit->distance / OCCLUSION_REACH, 1.0f));
         if (!IsFromBehind(*hit, ray.direction)) {
             // One ray that lands right beside a lamp must not leave a bright speck.
             light += glm::min(_albedos[hit->triangle] * litSurface(*hit), 0.7f) * BOUNCE;
         }
     });
-    return light / float(rays);
+    return {light / float(rays), std::max(1 - CONTACT_DEPTH * contact / float(rays), DEEPEST_CONTACT_SHADE)};
 }
 
 bool LightSampler::IsBuried(const LightSample& sample) const {

@@ -12,6 +12,14 @@ struct LightSample {
     Vec3 normal;
 };
 
+/// What a sample sees of its surroundings.
+struct Surroundings {
+    /// From the sky, the ambient light and what the surfaces throw back.
+    Vec3 light{0};
+    /// Dims all light in corners and where things meet the floor; 1 in the open. Truer to the eye than to physics.
+    float contactShade = 1;
+};
+
 /// Measures linear light in the scenery by casting rays. The same sample always gives the same result.
 class LightSampler {
 public:
@@ -22,8 +30,7 @@ public:
 
     /// From the lamps and the sun, with soft shadows.
     Vec3 Direct(const LightSample& sample) const;
-    /// From the sky, the ambient light and what the surroundings throw back.
-    Vec3 Indirect(const LightSample& sample, int rays, const LitSurface& litSurface) const;
+    Surroundings LookAround(const LightSample& sample, int rays, const LitSurface& litSurface) const;
     /// Whether the sample lies inside something, where its darkness would bleed out to what can be seen.
     bool IsBuried(const LightSample& sample) const;
 

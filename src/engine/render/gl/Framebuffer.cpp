@@ -4,17 +4,22 @@
 
 namespace engine {
 
-Framebuffer::Framebuffer(glm::ivec2 size, int samples) : _size(size) {
+Framebuffer::Framebuffer(glm::ivec2 size) : _size(size) {
+    glGenTextures(1, &_color);
+    BindAsTexture();
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    glGenRenderbuffers(1, &_depthAndStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depthAndStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+
     glGenFramebuffers(1, &_name);
-    glGenRenderbuffers(2, _attachments);
     Bind();
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum place) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
-    };
-    attach(_attachments[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(_attachments[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthAndStencil);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("The graphics driver cannot draw at {}x{}.", size.x, size.y));
     }
@@ -22,18 +27,28 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples) : _size(size) {
 
 Framebuffer::~Framebuffer() {
     glDeleteFramebuffers(1, &_name);
-    glDeleteRenderbuffers(2, _attachments);
+    glDeleteRenderbuffers(1, &_depthAndStencil);
+    glDeleteTextures(1, &_color);
+}
+
+void Framebuffer::BindAtSize(std::optional<Framebuffer>& framebuffer, glm::ivec2 size) {
+    if (!framebuffer || framebuffer->Size() != size) {
+        framebuffer.emplace(size);
+    }
+    framebuffer->Bind();
 }
 
 void Framebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _name);
 }
 
+void Framebuffer::BindAsTexture() const {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _color);
+}
+
 std::vector<Pixel> Framebuffer::Read() const {
-    const Framebuffer resolved(_size, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _name);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    resolved.Bind();
+    Bind();
     std::vector<Pixel> pixels(_size.x * _size.y);
     for (int row = 0; row < _size.y; ++row) {
         glReadPixels(0, _size.y - 1 - row, _size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[row * _size.x]);
