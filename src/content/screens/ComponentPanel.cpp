@@ -24,7 +24,7 @@ game::ComponentUI AddRow(Widget row, game::ComponentType type) {
     ui.ComponentType = type;
     ui._typeSprite = ComponentTypeIcon(type);
     ui._iconImage = row.Icon("category", theme::MUTED).At(anchor::LEFT, {16, 0}, Vec2(62));
-    ui._iconCross = row.Icon("close", theme::DANGER).At(anchor::LEFT, {0, 0}, Vec2(94));
+    ui._iconCross = row.Icon("close", theme::DANGER).At(anchor::CENTRE, Vec2(0), Vec2(76));
     ui._nameText = row.Text("", LINE).Fill({100, 0, RATE_WIDTH + STARS.x + 12, 0}).AlignLeft();
     ui._starsController = row.Stars().At(anchor::RIGHT, {RATE_WIDTH, 0}, STARS);
     ui._hourlyRateText = row.Text("", LINE, theme::MONEY).Right(16, RATE_WIDTH - 28).AlignRight();

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/Sounds.h"
 #include "content/screens/ShopLayout.h"
+#include "content/screens/Showcase.h"
 #include "game/presentation/UIStarsController.h"
 #include "game/shop/PcComponentOffer.h"
 #include "game/shop/ProductOffer.h"
@@ -37,14 +38,12 @@ Row AddRow(engine::SceneObject& root, game::OfferBase& offer) {
     const Widget card = Widget(root).Top(0, ROW_HEIGHT).Box("Card").Border(theme::HAIRLINE.WithAlpha(0.07f));
     const Widget inside = card.Group("Inside").Fill(ROW_PADDING);
 
-    const Widget well = inside.Box("Well", theme::NEUTRAL, 18).Left(0, PICTURE_SIZE);
-    well.Get<engine::Image>().Style().bottomShade = 0.6f;
-    offer._iconImage = well.Picture().Fill(8);
-    offer._typeImage = well.Icon("category", theme::MUTED).At(anchor::TOP_LEFT, Vec2(10), Vec2(34));
+    offer._iconImage = AddShowcase(inside.Group("Showcase").Left(0, PICTURE_SIZE));
 
     const Widget details = inside.Group("Details").Fill({PICTURE_SIZE + 28, 0, BUY_BUTTON.x + 28, 0});
-    offer._nameText =
-        details.Group("Title").Top(0, NAME_HEIGHT).Text("", NAME).Fill({0, 0, 5 * STAR_SIZE, 0}).AlignLeft();
+    const Widget title = details.Group("Title").Top(0, NAME_HEIGHT);
+    offer._typeImage = title.Icon("category", theme::MUTED).At(anchor::LEFT, Vec2(0), Vec2(42));
+    offer._nameText = title.Text("", NAME).Fill({56, 0, 5 * STAR_SIZE, 0}).AlignLeft();
     offer._descriptionText = details.Text("", theme::CAPTION, theme::MUTED).Top(NAME_HEIGHT, 66).AlignLeft();
 
     const Widget till = inside.Group("Till").Right(0, BUY_BUTTON.x);

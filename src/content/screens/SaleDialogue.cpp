@@ -1,6 +1,6 @@
 #include "content/screens/SaleDialogue.h"
 
-#include "content/screens/Widget.h"
+#include "content/screens/Showcase.h"
 #include "game/club/SellView.h"
 
 namespace content {
@@ -13,9 +13,7 @@ void AddSaleDialogue(engine::Scene& scene) {
     auto& view = dialogue.Add<game::SellView>();
 
     const Widget offer = inside.Group("Offer").Top(0, 320);
-    const Widget well = offer.Box("Well", theme::NEUTRAL).Left(0, 320);
-    well.Get<engine::Image>().Style().bottomShade = 0.6f;
-    view._icon = well.Picture().Fill(12);
+    view._icon = AddShowcase(offer.Group("Showcase").Left(0, 320));
 
     const Widget terms = offer.Group("Terms").Fill({320 + theme::MARGIN, 0, 0, 0});
     view._titleText = terms.Text("", {.size = 48, .weight = engine::FontWeight::Bold}).Top(0, 190).AlignLeft();

@@ -6,6 +6,7 @@
 #include "content/screens/ConditionView.h"
 #include "content/screens/OfferRows.h"
 #include "content/screens/ShopLayout.h"
+#include "engine/ui/LayoutList.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/MoneyManager.h"
 #include "game/shop/OnlineShopManager.h"
@@ -20,14 +21,17 @@ using namespace shop;
 
 namespace {
 
-constexpr float PADDING = 32;
-constexpr float HEADER_HEIGHT = 148;
-constexpr float SIDEBAR_WIDTH = 300;
+constexpr float PADDING = theme::MARGIN;
+constexpr float HEADER_HEIGHT = 156;
+constexpr float SIDEBAR_WIDTH = 320;
 constexpr Vec2 CATEGORY_TAB{390, 96};
 constexpr float SUB_TAB_HEIGHT = 108;
 /// From the window's edges to the list of offers, whose rows stop `THUMB_LANE` short of its right edge.
-constexpr Insets LIST{PADDING + SIDEBAR_WIDTH + 44, HEADER_HEIGHT + 24, 16, 20};
+constexpr Insets LIST{PADDING + SIDEBAR_WIDTH + 44, HEADER_HEIGHT, 16, 0};
 constexpr float THUMB_LANE = 24;
+/// Above the first row and below the last.
+constexpr float LIST_PADDING = 24;
+constexpr float FIRST_ROW = LIST.top + LIST_PADDING;
 
 /// Repeats the balance of the HUD, which is hidden while the player shops.
 class BalanceEcho : public engine::Component {
@@ -75,6 +79,7 @@ public:
     Widget AddSubTab(const std::string& name, std::string key, engine::Sprite symbol) {
         const auto place = static_cast<float>(_category._subCategories.size());
         const Widget list = _page.ScrollList(name + " list").Fill(LIST);
+        list.Content().Get<engine::LayoutList>()._padding = LIST_PADDING;
         list.Object().SetActive(place == 0);
 
         game::SubCategoryView& tab = _category._subCategories.emplace_back();
@@ -82,7 +87,7 @@ public:
         tab._color = theme::CARD;
         tab._view = list;
         tab._button = AddTab(_page, name, std::move(key), std::move(symbol), list)
-                          .At(anchor::TOP_LEFT, {PADDING, LIST.top + 4 + place * (SUB_TAB_HEIGHT + theme::GAP)},
+                          .At(anchor::TOP_LEFT, {PADDING, FIRST_ROW + 4 + place * (SUB_TAB_HEIGHT + theme::GAP)},
                               {SIDEBAR_WIDTH, SUB_TAB_HEIGHT});
         return list;
     }
@@ -122,7 +127,7 @@ Widget AddHeader(Widget window) {
     const Widget header = window.Group("Header").Top(0, HEADER_HEIGHT);
     header.Box("Rule", theme::HAIRLINE, 0).Bottom(0, 2, PADDING);
 
-    const Widget brand = header.Group("Brand").Left(PADDING, SIDEBAR_WIDTH + 24);
+    const Widget brand = header.Group("Brand").Left(PADDING, SIDEBAR_WIDTH);
     brand.Icon("storefront", theme::ACCENT).At(anchor::LEFT, Vec2(0), Vec2(76));
     brand.Translated("Text_ShopTitle_Key", theme::TITLE).Fill({92, 0, 0, 0}).AlignLeft().OneLine();
 
@@ -141,12 +146,12 @@ void AddTutorialOverlays(Widget window, ShopWindow& parts) {
 
     const Widget block = layer.Group("BlockAllButTopOffer").Inactive();
     const float holeRight = LIST.right + THUMB_LANE + ROW_PADDING;
-    const float holeBottom = LIST.top + ROW_HEIGHT - ROW_PADDING;
+    const float holeBottom = FIRST_ROW + ROW_HEIGHT - ROW_PADDING;
     block.Group("Above").Top(0, holeBottom - BUY_BUTTON.y).CatchPointers();
     block.Group("Below").Fill({0, holeBottom, 0, 0}).CatchPointers();
     block.Group("Left").Fill({0, 0, holeRight + BUY_BUTTON.x, 0}).CatchPointers();
     block.Group("Right").Right(0, holeRight).CatchPointers();
-    block.Box("Veil", veil, 0).Fill({LIST.left, LIST.top + ROW_HEIGHT, LIST.right, LIST.bottom});
+    block.Box("Veil", veil, 0).Fill({LIST.left, FIRST_ROW + ROW_HEIGHT, LIST.right, LIST.bottom});
     parts.blockAllButTopOffer = block;
 }
 
@@ -157,7 +162,7 @@ ShopWindow AddShopScreen(engine::Scene& scene, game::OnlineShopManager& manager)
     manager._productOfferTemplate = BuildProductOffer;
 
     const Widget screen = Widget::Screen(scene, "Shop", ScreenOrder::Shop).Group("Shop group").CatchPointers().Hidden();
-    const Widget window = screen.Panel("Shop window").Fill(20);
+    const Widget window = screen.Box("Shop window", theme::PANEL, 0);
     auto& view = screen.Add<game::OnlineShopView>();
     view._canvasGroup = screen;
     view._onlineShopUI = window;

@@ -67,7 +67,7 @@ private:
     /// Products on the shelf and flying to it.
     int _tweenProductQuantity = 0;
     float _holdTime = 0;
-    bool _isSingleInteract = false;
+    bool _isSingleInteract = true;
 };
 
 } // namespace game
