@@ -12,7 +12,8 @@ namespace {
 Model TrophyModel(Color metal) {
     Model trophy;
     trophy.Box({0.1f, 0.05f, 0.1f}, BLACK).On(0, 0, 0);
-    trophy.Lathe({{0.04f, 0.05f}, {0.012f, 0.08f}, {0.012f, 0.13f}, {0.06f, 0.18f}, {0.075f, 0.28f}}, metal).Glow(0.25f);
+    trophy.Lathe({{0.04f, 0.05f}, {0.012f, 0.08f}, {0.012f, 0.13f}, {0.06f, 0.18f}, {0.075f, 0.28f}}, metal)
+        .Glow(0.25f);
     trophy.Tube(Upright(Arc({0.065f, 0.22f}, 0.042f, -100, 90, 3)), 0.007f, metal, 3).MirrorX();
     return trophy;
 }
@@ -123,7 +124,7 @@ Model AirConditionerModel() {
 Model NoticeBoardModel() {
     Model board;
     board.Box({1.1f, 0.8f, 0.03f}, WOOD_DARK).At(0, 0, -0.015f);
-    board.Quad({1.02f, 0.72f}, CARDBOARD).At(0, 0, -0.033f);
+    board.Quad({1.02f, 0.72f}, CARDBOARD).Glow(0.3f).At(0, 0, -0.033f);
 
     Model bracket;
     bracket.Quad({0.5f, 0.58f}, WHITE);
@@ -136,19 +137,33 @@ Model NoticeBoardModel() {
         .At(0, 0, -0.003f)
         .MirrorX();
     bracket.Disc(0.04f, BRASS, 6).At(0, -0.055f, -0.003f);
-    board.Add(bracket).Roll(2).At(-0.2f, 0, -0.037f);
+    board.Add(bracket).Glow(0.3f).Roll(2).At(-0.2f, 0, -0.037f);
 
     const auto pinNote = [&](Vec2 place, float tilt, Color paper) {
         Model note;
         note.Quad({0.16f, 0.17f}, paper);
         note.Quad({0.11f, 0.008f}, SLATE).At(0, 0.02f, -0.003f).Repeat(3, {0, -0.032f, 0});
         note.Disc(0.012f, RED, 5).At(0, 0.065f, -0.003f);
-        board.Add(note).Roll(tilt).At({place, -0.037f});
+        board.Add(note).Glow(0.3f).Roll(tilt).At({place, -0.037f});
     };
     pinNote({0.19f, 0.2f}, -7, YELLOW);
     pinNote({0.39f, 0.05f}, 5, PINK);
     pinNote({0.22f, -0.18f}, 9, SKY);
     return board;
+}
+
+Model ExitSignModel() {
+    Model figure;
+    figure.Disc(0.016f, WHITE, 6).At(0.022f, 0.055f, 0);
+    figure.Stroke({{0.012f, 0.035f}, {-0.005f, -0.01f}, {0.025f, -0.03f}, {0.02f, -0.065f}}, 0.017f, WHITE);
+    figure.Stroke({{-0.005f, -0.01f}, {-0.022f, -0.042f}, {-0.055f, -0.045f}}, 0.015f, WHITE);
+    figure.Stroke({{-0.04f, 0.008f}, {-0.02f, 0.032f}, {0.012f, 0.03f}, {0.05f, 0.008f}}, 0.012f, WHITE);
+    figure.Quad({0.07f, 0.13f}, WHITE).At(0.12f, 0, 0);
+    Model sign;
+    sign.Box({0.4f, 0.2f, 0.06f}, STEEL).At(0, 0, -0.03f);
+    sign.Quad({0.37f, 0.17f}, GREEN).Glow().At(0, 0, -0.063f);
+    sign.Add(figure).Glow().At(-0.05f, 0, -0.066f);
+    return sign;
 }
 
 Model HexTilesModel(Color lit) {

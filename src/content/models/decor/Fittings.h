@@ -21,6 +21,8 @@ Model ExtinguisherModel();
 Model AirConditionerModel();
 /// A cork board with notes and a tournament's bracket, centred on the origin.
 Model NoticeBoardModel();
+/// Centred on the origin.
+Model ExitSignModel();
 /// A cluster of sound-absorbing hexagons about the origin, a few of them lit.
 Model HexTilesModel(Color lit);
 

@@ -75,7 +75,7 @@ public:
 
     /// Printed, with strokes `weight` times as wide as the letters are high. [about 10 a letter]
     Shape& Text(std::string_view text, float height, Color color, float weight = 0.16f);
-    /// Bent from glowing tubes. [about 45 a letter]
+    /// Bent from glowing tubes. [about 60 a letter]
     Shape& Neon(std::string_view text, float height, Color color);
 
     // Models within models. They keep their colours, glow and slots.

@@ -91,7 +91,11 @@ Shape& Model::Text(std::string_view text, float height, Color color, float weigh
 Shape& Model::Neon(std::string_view text, float height, Color color) {
     Model letters;
     for (const auto& stroke : Strokes(text, height)) {
-        letters.Tube(Upright(stroke), height * 0.07f, color);
+        const float radius = height * 0.08f;
+        letters.Tube(Upright(stroke), radius, color);
+        // The white-hot core, just in front of the tube's flat side.
+        letters.Stroke(stroke, radius * 0.55f, engine::Lerp(color, engine::colors::WHITE, 0.7f))
+            .At(0, 0, -0.8f * radius);
     }
     return Add(letters).Glow();
 }

@@ -27,8 +27,9 @@ Model WindowModel(Color trim, engine::RandomGenerator& random) {
     if (random.NextDouble() < 0.55) {
         const Color light = random.Pick(LIGHTS);
         window.Quad(PANE, light).FadeUp(light.Shaded(0.8f)).Glow().At(0, 0, -0.04f);
-        window.Polygon({PANE / 2.0f, {PANE.x / 2, -PANE.y / 2}, {0.34f, -PANE.y / 2}, {0.14f, PANE.y / 2}},
-                       light * Color{0.8f, 0.6f, 0.6f})
+        window
+            .Polygon({PANE / 2.0f, {PANE.x / 2, -PANE.y / 2}, {0.34f, -PANE.y / 2}, {0.14f, PANE.y / 2}},
+                     light * Color{0.8f, 0.6f, 0.6f})
             .Glow()
             .At(0, 0, -0.05f)
             .MirrorX();
@@ -78,6 +79,21 @@ Model AwningModel(float width, Color cloth) {
     return awning;
 }
 
+/// A bottle, a jar, a bowl or a cake, flat and standing on the origin.
+Model WareModel(int kind, Color color) {
+    static const std::array<std::vector<Vec2>, 4> HALVES{{
+        {{0, 0}, {0.05f, 0}, {0.05f, 0.2f}, {0.018f, 0.26f}, {0.018f, 0.34f}, {0, 0.34f}},
+        {{0, 0}, {0.08f, 0}, {0.09f, 0.17f}, {0.06f, 0.2f}, {0.06f, 0.24f}, {0, 0.24f}},
+        {{0, 0}, {0.06f, 0}, {0.13f, 0.06f}, {0.15f, 0.14f}, {0, 0.19f}},
+        {{0, 0}, {0.13f, 0}, {0.13f, 0.15f}, {0.07f, 0.15f}, {0.07f, 0.23f}, {0, 0.23f}},
+    }};
+    const std::vector<Vec2>& half = HALVES[kind % HALVES.size()];
+    Model ware;
+    ware.Polygon(half, color.Shaded(0.75f)).FadeUp(color).MirrorX();
+    ware.Quad({1.9f * half[1].x, 0.05f}, CREAM).At(0, 0.1f, -0.008f);
+    return ware;
+}
+
 /// A lit room seen through glass: lamps over two shelves of wares.
 Model DisplayModel(float width, const Shop& shop) {
     const int wares = int(width / 0.5f);
@@ -86,12 +102,11 @@ Model DisplayModel(float width, const Shop& shop) {
     display.Box({width + 0.16f, 1.86f, 0.05f}, BLACK).Without(engine::FORWARD).At(0, 1.4f, -0.025f);
     display.Quad({width, 1.7f}, Color::Hex(0xD9854A)).FadeUp(LAMPLIGHT).Glow().At(0, 1.4f, -0.06f);
     display.Quad({width, 0.05f}, WOOD_DARK).Glow(0.7f).At(0, 0.8f, -0.07f).Repeat(2, {0, 0.5f, 0});
-    const std::array colors{shop.awning, CREAM, WOOD_DARK, shop.neon.Shaded(0.7f), TERRACOTTA};
+    const std::array colors{shop.awning, GREEN, WOOD_DARK, shop.neon.Shaded(0.7f), TERRACOTTA};
     for (int ware = 0; ware < 2 * wares; ++ware) {
-        const Vec2 size{0.16f + 0.05f * float(ware % 3), 0.18f + 0.05f * float(ware * 7 % 4)};
-        display.Quad(size, colors[ware * 3 % colors.size()])
+        display.Add(WareModel(ware + ware / 4, colors[ware * 3 % colors.size()]))
             .Glow(0.8f)
-            .On(width * ((float(ware / 2) + 0.5f) / float(wares) - 0.5f), ware % 2 == 0 ? 0.825f : 1.325f, -0.07f);
+            .At(width * ((float(ware / 2) + 0.5f) / float(wares) - 0.5f), ware % 2 == 0 ? 0.825f : 1.325f, -0.07f);
     }
     display.Polygon({{-0.16f, 0}, {-0.02f, 0.15f}, {-0.01f, 0.35f}, {0.01f, 0.35f}, {0.02f, 0.15f}, {0.16f, 0}}, BROWN)
         .Glow(0.7f)

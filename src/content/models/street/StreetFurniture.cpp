@@ -70,14 +70,21 @@ Model RoadBarrierModel() {
     Model board;
     board.Box({ROAD_BARRIER_WIDTH, 0.22f, 0.04f}, WHITE);
     board.Polygon({{-0.15f, -0.11f}, {0, 0.11f}, {0.22f, 0.11f}, {0.07f, -0.11f}}, RED)
-        .At(-0.92f, 0, -0.03f)
-        .Repeat(5, {0.44f, 0, 0});
+        .At(-0.88f, 0, -0.03f)
+        .Repeat(5, {0.42f, 0, 0});
     Model barrier;
     barrier.Add(board).Glow(0.2f).At(0, 0.5f, 0).Repeat(2, {0, 0.42f, 0});
     barrier.Box({0.06f, 1.1f, 0.06f}, GREY).On(0.9f, 0, 0.05f).MirrorX();
     barrier.Box({0.16f, 0.12f, 0.55f}, BLACK).On(0.9f, 0, 0.05f).MirrorX();
     barrier.Cylinder(0.09f, 0.07f, NEON_AMBER).Pitch(90).Glow().At(0.9f, 1.18f, 0.05f);
     return barrier;
+}
+
+Model NoEntrySignModel() {
+    Model sign;
+    sign.Disc(0.17f, RED, 14).Glow(0.4f);
+    sign.Quad({0.24f, 0.06f}, WHITE).Glow(0.4f).At(0, 0, -0.005f);
+    return sign;
 }
 
 } // namespace content

@@ -22,6 +22,9 @@ inline constexpr Vec3 HEDGE_SIZE{1.4f, 0.6f, 0.5f};
 
 /// A striped trestle with a warning lamp.
 Model RoadBarrierModel();
-inline constexpr float ROAD_BARRIER_WIDTH = 2.2f;
+inline constexpr float ROAD_BARRIER_WIDTH = 2.1f;
+
+/// Flat, and centred on the origin.
+Model NoEntrySignModel();
 
 } // namespace content

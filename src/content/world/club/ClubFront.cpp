@@ -71,7 +71,8 @@ void AddClubFront(const Scenery& club) {
     AddName(front);
     AddCanopy(front);
     AddOpenSign(club);
-    AddNeonSign(front, {{-4.8f, 1.7f, 0}}, GamepadNeonModel(), NEON_MAGENTA, {1.3f, 0.75f});
+    // A wider halo would show through the wall.
+    AddNeonSign(front, {{-4.8f, 1.7f, 0}}, GamepadNeonModel(), NEON_MAGENTA, {1.1f, 0.2f});
     front.Put("Bench", {{-4.8f, 0, -0.35f}}).Show(BenchModel()).Solid(BENCH_SIZE);
     for (float x : {-2.2f, -0.6f, 4.65f}) {
         front.Put("Hedge", {{x, 0, -0.33f}}).Show(HedgeModel()).Solid(HEDGE_SIZE);

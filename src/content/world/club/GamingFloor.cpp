@@ -15,7 +15,7 @@ using namespace palette;
 namespace {
 
 constexpr int FREE_STANDING_BAYS = 2;
-constexpr float NUMBER_HEIGHT = 2.72f;
+
 constexpr float WALL_Z = ROOM_DEPTH - TABLES[FREE_STANDING_BAYS].position.z; ///< from a table to the wall behind it
 
 Model MatModel(int number, Color neon) {
@@ -35,28 +35,34 @@ Model MatModel(int number, Color neon) {
     return mat;
 }
 
-/// A dark panel with a poster, edged by strips of light.
+/// A dark panel edged by a strip of light. Its poster and number hang above what a table will cover.
 void AddBackdrop(const Scenery& bay, int number, Color neon, Poster poster) {
+    constexpr Vec3 NUMBER{0.42f, 2.45f, -0.07f};
+    const std::vector<Vec2> edge{{-0.92f, 0.98f}, {-0.92f, 2.8f}, {-0.78f, 2.94f},
+                                 {0.78f, 2.94f},  {0.92f, 2.8f},  {0.92f, 0.98f}};
     Model panel;
-    panel
-        .Extrude({{-0.9f, 0.98f}, {-0.9f, 2.28f}, {-0.76f, 2.42f}, {0.76f, 2.42f}, {0.9f, 2.28f}, {0.9f, 0.98f}}, 0.06f,
-                 INDIGO_DARK)
-        .Without(engine::FORWARD);
-    panel.Tube({{0.9f, 0.98f, 0}, {0.9f, 2.28f, 0}, {0.76f, 2.42f, 0}, {0, 2.42f, 0}}, 0.016f, neon)
-        .Glow()
-        .At(0, 0, -0.04f)
-        .MirrorX();
-    panel.Add(PosterModel(poster)).At(0.45f, 1.82f, -0.03f);
-    panel.Add(NumberNeonModel(number, neon)).At(0, NUMBER_HEIGHT, -0.04f);
+    panel.Extrude(edge, 0.06f, INDIGO_DARK).Without(engine::FORWARD);
+    panel.Tube(Upright(edge), 0.016f, neon).Glow().At(0, 0, -0.04f);
+    panel.Add(PosterModel(poster)).Scale({0.9f, 0.9f, 1}).At(-0.37f, 2.4f, -0.03f);
+    panel.Add(NumberNeonModel(number, neon)).Scale({1.35f, 1.35f, 1}).At(NUMBER);
+    for (int bar = 0; bar < 9; ++bar) {
+        const float height = 0.25f + 0.09f * float((bar * bar + 3 * bar + number * (bar + 2)) % 7);
+        panel.Quad({0.11f, height}, INDIGO_DARK)
+            .FadeUp(engine::Lerp(INDIGO, neon, 0.55f * height))
+            .Glow(0.8f)
+            .On(0.17f * float(bar - 4), 1.0f, -0.036f);
+    }
     panel.Box({0.26f, 0.09f, 0.015f}, GREY).At(0.4f, 0.32f, -0.008f);
     panel.Quad({0.04f, 0.04f}, CHARCOAL).At(0.32f, 0.32f, -0.018f).Repeat(3, {0.08f, 0, 0});
     bay.Put("Backdrop", {{0, 0, WALL_Z}})
         .Show(panel)
-        .NeonGlow({0, NUMBER_HEIGHT - 0.1f, -0.1f}, neon, {0.5f, 0.5f}, 0.3f);
+        .NeonGlow(NUMBER, neon, {0.6f, 0.6f}, 0.3f)
+        .Lamp({0, 1.3f, -0.4f}, {.color = neon, .intensity = 0.15f, .range = 2.2f, .length = 1.6f});
 }
 
 /// A number that hangs from the ceiling and reads from both sides.
 void AddHangingNumber(const Scenery& bay, int number, Color neon) {
+    constexpr float NUMBER_HEIGHT = 2.72f;
     Model sign;
     sign.Add(NumberNeonModel(number, neon)).At(0, 0, -0.04f).Around(2);
     sign.Rod({0.1f, 0.2f, 0}, {0.1f, ROOM_HEIGHT - NUMBER_HEIGHT, 0}, 0.006f, BLACK, 3).MirrorX();
@@ -109,7 +115,7 @@ void AddGamingFloor(const Scenery& club) {
     AddPalm(club, {{5.95f, 0, 9.0f}}, WHITE);
     AddNeonSign(club, OnRightWall(9.9f, 2.0f), LightningNeonModel(), NEON_AMBER, {0.5f, 0.8f});
     for (float x : {-1.0f, 3.2f}) {
-        AddPendant(club, {x, 2.6f, 8.2f}, TEAL, 0.6f);
+        AddPendant(club, {x, 2.6f, 8.2f}, TEAL, 0.85f);
     }
     AddDownlight(club, {3.6f, 0, 5.2f}, 1.6f);
     AddWallLamp(club, OnBackWall(6.0f, 2.0f));

@@ -25,7 +25,7 @@ void AddCounter(const Scenery& club) {
         .Halo({0, 0.91f, -0.36f}, NEON_CYAN.WithAlpha(0.25f), 0.12f, COUNTER_SIZE.x - 0.2f)
         .Lamp({0, 0.2f, -0.5f}, {.color = NEON_MAGENTA, .intensity = 0.1f, .range = 1.6f, .length = COUNTER_SIZE.x});
     for (float x : {-1.35f, 1.45f}) {
-AddPendant(club, COUNTER.ToWorld({x, 2.6f, 0}), BRASS, 0.45f);
+        AddPendant(club, COUNTER.ToWorld({x, 2.6f, 0}), BRASS, 0.45f);
     }
 }
 
@@ -70,6 +70,7 @@ void AddReception(const Scenery& club) {
     club.Put("AirConditioner", OnFrontWall(-5.2f, 2.8f)).Show(AirConditionerModel());
     club.Put("SillPlant", {{-2.4f, 0.63f, -0.02f}}).Show(PotPlantModel(TERRACOTTA, 1));
     club.Put("SillPlant", {{-2.05f, 0.63f, -0.02f}}).Show(PotPlantModel(TEAL, 6));
+    club.Put("ExitSign", OnFrontWall(DOOR_X, 2.6f)).Show(ExitSignModel());
     club.Put("Runner", {{DOOR_X, 0, 2.1f}, 90}).Show(RugModel({3.6f, 1.5f}, PLUM, ORANGE));
 
     AddWallLamp(club, OnFrontWall(-3.5f, 1.75f));

@@ -33,7 +33,7 @@ void AddSofaCorner(const Scenery& club) {
     AddDownlight(club, {5.1f, 0, MIDDLE_Z + 0.5f}, 2.0f);
 
     Model garland;
-    garland.Add(StringLightsModel({0, 0, 0}, {3.0f, 0, 0}, 0.28f, 8)).At(-2.9f, 3.0f, 0.04f).Repeat(3, {3.0f, 0, 0});
+    garland.Add(StringLightsModel({0, 0, 0}, {3.0f, 0, 0}, 0.22f, 8)).At(-2.9f, 3.08f, 0.04f).Repeat(3, {3.0f, 0, 0});
     club.Put("Garland").Show(garland).Lamp({1.6f, 2.8f, 0.35f},
                                            {.color = LAMPLIGHT, .intensity = 0.35f, .range = 2.5f, .length = 9});
 }

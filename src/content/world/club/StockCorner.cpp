@@ -70,10 +70,14 @@ void AddStockCorner(const Scenery& club) {
     AddNeonSign(club, OnLeftWall(racksZ, 2.52f), DoughnutNeonModel(), NEON_MAGENTA, {0.6f, 0.6f});
     AddNeonSign(club, OnLeftWall(racksZ + 0.95f, 2.55f), CrispsNeonModel(), NEON_GREEN, {0.5f, 0.6f});
 
-    AddDownlight(club, {-5.1f, 0, racksZ}, 2.4f);
-    AddDownlight(club, {-5.0f, 0, 7.9f}, 2.2f);
-    AddDownlight(club, {-5.0f, 0, 9.5f}, 2.2f);
-    AddPendant(club, {-3.4f, 2.6f, racksZ + 0.4f}, TEAL, 0.6f);
+    for (float aside : {-0.6f, 0.6f}) {
+        AddDownlight(club, RACKS[1].ToWorld({aside, 0, -1.1f}), 1.5f);
+    }), 1.1f);
+}
+AddWallLamp(club, OnBackWall(-5.0f, 2.8f));
+AddDownlight(club, {-5.3f, 0, 7.9f}, 2.2f);
+AddDownlight(club, {-5.0f, 0, 9.55f}, 2.2f);
+AddPendant(club, {-3.4f, 2.6f, racksZ + 0.4f}, TEAL, 0.9f);
 }
 
 } // namespace content

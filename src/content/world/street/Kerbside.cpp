@@ -30,12 +30,12 @@ void AddLampsAndTrees(const Scenery& street) {
             .Show(lamp)
             .Solid({0.22f, 4, 0.22f})
             .Halo(STREET_LANTERN, LAMPLIGHT.WithAlpha(0.5f), 0.8f)
-            .Spot(STREET_LANTERN - engine::UP * 0.2f, engine::Flattened(STREET_LANTERN), {.color = SODIUM_LIGHT, .intensity = 4.5f, .range = 10, .spotAngle = 125, .radius = 0.3f});
+            .Spot(STREET_LANTERN - engine::UP * 0.2f, engine::Flattened(STREET_LANTERN),
+                  {.color = SODIUM_LIGHT, .intensity = 4.5f, .range = 10, .spotAngle = 125, .radius = 0.3f});
     }
     int seed = 0;
-    for (const Pose& pose :
-         {AtNearKerb(-22), AtNearKerb(-11.5f), AtNearKerb(12), AtFarKerb(-17), AtFarKerb(-6.3f), AtFarKerb(6.4f),
-          AtFarKerb(17), AtNearKerb(28), AtFarKerb(-28)}) {
+    for (const Pose& pose : {AtNearKerb(-22), AtNearKerb(-11.5f), AtNearKerb(12), AtFarKerb(-17), AtFarKerb(-6.3f),
+                             AtFarKerb(6.4f), AtFarKerb(17), AtNearKerb(28), AtFarKerb(-28)}) {
         street.Put("Tree", pose).Show(TreeModel(++seed)).Solid({0.3f, 3, 0.3f});
     }
     street.Put("Hydrant", AtNearKerb(-1.4f)).Show(HydrantModel()).Solid({0.3f, 0.7f, 0.3f});
@@ -60,8 +60,9 @@ void AddBarriers(const Scenery& street) {
         };
         put(0, (NEAR_FRONTS_Z + NEAR_KERB_Z) / 2);
         put(0, (FAR_FRONTS_Z + FAR_KERB_Z) / 2);
-        put(ROAD_Y, NEAR_KERB_Z - 1.7f);
-        put(ROAD_Y, FAR_KERB_Z + 1.7f);
+        for (float across : {1.0f / 6, 0.5f, 5.0f / 6}) {
+            put(ROAD_Y, glm::mix(NEAR_KERB_Z, FAR_KERB_Z, across));
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "content/models/Palette.h"
 #include "content/models/decor/Lamps.h"
+#include "content/models/decor/Posters.h"
 #include "content/models/street/Houses.h"
+#include "content/models/street/StreetFurniture.h"
 #include "engine/math/RandomGenerator.h"
 
 namespace content {
@@ -60,10 +62,14 @@ void AddPassage(const Scenery& street, const Passage& passage) {
         const Vec3 from{plan[corner - 1].x, 0, plan[corner - 1].y};
         const Vec3 to{plan[corner].x, 0, plan[corner].y};
         const Vec3 up = engine::UP * GROUND_FLOOR_HEIGHT;
-        inside.Face({from, from + up, to + up, to}, BRICK.Shaded(0.8f));
+        const Vec3 plinth = engine::UP * 0.9f;
+        inside.Face({from, from + plinth, to + plinth, to}, BRICK.Shaded(0.6f));
+        inside.Face({from + plinth, from + up, to + up, to + plinth}, SAND.Shaded(0.85f));
     }
     inside.Polygon({plan.begin(), plan.end()}, GREY).Pitch(90);
     inside.Polygon({plan.begin(), plan.end()}, SLATE).Pitch(90).TwoSided().Without(engine::UP).At(0, 3.0f, 0);
+
+    inside.Tube({{-0.9f, 2.8f, 0.2f}, {-0.9f, 2.8f, 4.9f}, {-0.9f, 0, 4.9f}}, 0.06f, GREY);
 
     Model gateway;
     gateway.Add(inside).Scale({passage.turn * passage.inward, 1, 1});
@@ -78,7 +84,9 @@ void AddPassage(const Scenery& street, const Passage& passage) {
                  0.24f, SAND)
         .MirrorX();
     gateway.Add(UpperFloorsModel(Passage::WIDTH, 1, BRICK, int(std::abs(passage.mouth.x))));
-    gateway.Add(WallLampModel()).At(0, 2.2f, Passage::DEPTH);
+    gateway.Add(NoEntrySignModel()).At(0, 3.07f, -0.13f);
+    gateway.Add(WallLampModel()).At(0, 2.45f, Passage::DEPTH);
+    gateway.Add(PosterModel(passage.turn > 0 ? Poster::Racer : Poster::Sunset)).Glow(0.2f).At(0, 1.6f, Passage::DEPTH);
     street.Put("Passage", {passage.mouth, passage.inward > 0 ? 0.0f : 180.0f})
         .Show(gateway)
         .Lamp({0, 2.2f, Passage::DEPTH - 0.6f}, {.color = LAMPLIGHT, .intensity = 0.5f, .range = 5});
