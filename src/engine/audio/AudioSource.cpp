@@ -2,6 +2,8 @@
 
 #include "engine/audio/Speakers.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void AudioSource::Play() {

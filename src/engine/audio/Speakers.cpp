@@ -6,6 +6,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
+#include <map>
+#include <memory>
+
 namespace engine {
 namespace {
 

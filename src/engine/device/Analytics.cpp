@@ -1,5 +1,7 @@
 #include "engine/device/Analytics.h"
 
+#include <array>
+
 namespace engine {
 
 std::string_view NameOf(DependencyStatus status) {

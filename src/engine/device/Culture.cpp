@@ -1,7 +1,10 @@
 #include "engine/device/Culture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -12,7 +15,8 @@ constexpr std::string_view NEUTRAL_LOCALE = "en_US";
 constexpr std::string_view COMMA_LANGUAGES =
     "af az be bg bs ca cs da de el es et eu fi fo fr gl hr hu hy id is it ka kk ky lt lv mk nb nl nn no pl pt ro ru "
     "sk sl sq sr sv tr uk uz vi";
-constexpr std::string_view POINT_LOCALES = "de_CH de_LI it_CH es_DO es_GT es_HN es_MX es_NI es_PA es_PE es_PR es_SV es_US";
+constexpr std::string_view POINT_LOCALES =
+    "de_CH de_LI it_CH es_DO es_GT es_HN es_MX es_NI es_PA es_PE es_PR es_SV es_US";
 constexpr std::string_view COMMA_LOCALES = "en_DK en_ZA";
 
 bool IsListed(std::string_view list, std::string_view word) {
@@ -45,7 +49,8 @@ std::pair<std::string, std::string> Split(std::string_view locale) {
 char SeparatorOf(std::string_view locale) {
     const auto [language, country] = Split(locale);
     const std::string pair = language + "_" + country;
-    const bool comma = IsListed(COMMA_LANGUAGES, language) ? !IsListed(POINT_LOCALES, pair) : IsListed(COMMA_LOCALES, pair);
+    const bool comma =
+        IsListed(COMMA_LANGUAGES, language) ? !IsListed(POINT_LOCALES, pair) : IsListed(COMMA_LOCALES, pair);
     return comma ? ',' : '.';
 }
 

@@ -4,6 +4,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
+#include <stdexcept>
+
 namespace engine {
 namespace {
 

@@ -6,6 +6,11 @@
 #include <DetourCrowd.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -156,7 +161,8 @@ std::vector<Vec3> Crowd::CornersAhead(int slot) const {
 
 bool Crowd::TouchesAnother(int slot) const {
     for (int other = 0; other < MOST_AGENTS; ++other) {
-        if (other != slot && _members[other].agent && LevelDistance(PositionOf(slot), PositionOf(other)) < 2 * _radius) {
+        if (other != slot && _members[other].agent &&
+            LevelDistance(PositionOf(slot), PositionOf(other)) < 2 * _radius) {
             return true;
         }
     }

@@ -3,6 +3,8 @@
 #include "engine/navigation/Crowd.h"
 #include "engine/scene/Time.h"
 
+#include <memory>
+
 namespace engine {
 
 Navigation::Navigation(Scene& scene) : System(Phase::Navigation), _scene(scene) {}

@@ -4,6 +4,8 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Scene.h"
 
+#include <utility>
+
 namespace engine {
 
 bool NavigationAgent::SetDestination(Vec3 destination) {

@@ -8,6 +8,9 @@
 #include <DetourNavMeshQuery.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <array>
+
 namespace engine {
 namespace {
 

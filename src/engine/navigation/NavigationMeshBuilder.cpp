@@ -5,7 +5,10 @@
 #include <Recast.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -92,8 +95,8 @@ private:
         rcBuildCompactHeightfield(&_context, height, Cells(HIGHEST_STEP, CELL_HEIGHT), *_voxels, *_room);
         for (const Mat4& box : _geometry.obstacles) {
             const auto corners = CornersOf(box);
-            rcMarkConvexPolyArea(&_context, glm::value_ptr(corners[0]), 4, corners[0].y - WALKER_HEIGHT,
-                                 corners[4].y, RC_NULL_AREA, *_room);
+            rcMarkConvexPolyArea(&_context, glm::value_ptr(corners[0]), 4, corners[0].y - WALKER_HEIGHT, corners[4].y,
+                                 RC_NULL_AREA, *_room);
         }
         rcErodeWalkableArea(&_context, Cells(_radius, CELL_SIZE), *_room);
     }

@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
+#include <vector>
+
 namespace engine {
 namespace {
 

@@ -17,7 +17,6 @@ public:
     /// What the last move came to, in metres a second; zero since it was last disabled.
     Vec3 Velocity() const { return _velocity; }
 
-    float Radius() const { return _radius; }
     /// In the world.
     RoundedBox Capsule() const;
 

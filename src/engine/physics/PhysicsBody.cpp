@@ -10,6 +10,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -5,6 +5,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace engine {
 namespace {
 

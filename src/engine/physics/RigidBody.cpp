@@ -3,6 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

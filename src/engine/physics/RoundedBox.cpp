@@ -1,5 +1,7 @@
 #include "engine/physics/RoundedBox.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

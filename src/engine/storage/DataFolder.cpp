@@ -3,6 +3,7 @@
 #include <SDL_error.h>
 #include <SDL_filesystem.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace engine {

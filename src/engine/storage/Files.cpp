@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace engine {

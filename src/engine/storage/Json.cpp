@@ -3,7 +3,10 @@
 #include "engine/scene/Log.h"
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <climits>
+#include <stdexcept>
+#include <vector>
 
 namespace engine {
 namespace {

@@ -5,6 +5,12 @@
 
 #include <webp/demux.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
 namespace engine {
 
 const VideoFile& VideoFile::Of(VideoClip clip) {

@@ -3,6 +3,8 @@
 #include "engine/scene/Time.h"
 #include "engine/video/VideoFile.h"
 
+#include <utility>
+
 namespace engine {
 
 void VideoPlayer::Play() {

@@ -11,7 +11,6 @@ class VideoPlayer : public Component {
 public:
     /// The texture takes the size of the clip.
     void SetTarget(TexturePtr target) { _target = std::move(target); }
-    const TexturePtr& Target() const { return _target; }
     void SetClip(VideoClip clip) { _clip = clip; }
     VideoClip Clip() const { return _clip; }
 

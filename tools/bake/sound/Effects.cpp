@@ -3,6 +3,8 @@
 #include "content/catalogue/Sounds.h"
 #include "tools/bake/sound/Synthesiser.h"
 
+#include <vector>
+
 namespace bake {
 namespace {
 
@@ -48,7 +50,8 @@ Effect Mastered(AudioClip clip, float peak, Sound sound) {
 }
 
 Sound Cardboard(float frequency) {
-    return Mix({{Thud(frequency, 0.14f)}, {Tap(frequency * 4.5f, 0.09f), 0, 0.9f}, {Tap(frequency * 11, 0.04f), 0, 0.3f}});
+    return Mix(
+        {{Thud(frequency, 0.14f)}, {Tap(frequency * 4.5f, 0.09f), 0, 0.9f}, {Tap(frequency * 11, 0.04f), 0, 0.3f}});
 }
 
 Sound Keystrokes() {
@@ -100,8 +103,9 @@ void AddScreens(Rack& rack) {
 void AddCheckout(Rack& rack) {
     rack.insert(
         rack.end(),
-        {Mastered(TERMINAL_OPEN, SOFT,
-                  Mix({{Whoosh(1400, 2800, 0.16f), 0, 0.6f}, {Jingle(Beep, {"C6", "G6"}, 0.09f, 0.07f), 0.14f, 0.55f}})),
+        {Mastered(
+             TERMINAL_OPEN, SOFT,
+             Mix({{Whoosh(1400, 2800, 0.16f), 0, 0.6f}, {Jingle(Beep, {"C6", "G6"}, 0.09f, 0.07f), 0.14f, 0.55f}})),
          Mastered(TERMINAL_KEY, FAINT, Mix({{Tap(1500, 0.02f), 0, 0.7f}, {Beep(Pitch("D6"), 0.06f), 0.004f, 0.7f}})),
          Mastered(DRAWER_OPEN, PLAIN,
                   Mix({{Knock(420, 0.06f), 0, 0.7f},
@@ -121,14 +125,16 @@ void AddGoods(Rack& rack) {
     rack.insert(
         rack.end(),
         {Mastered(BOX_TAKE, PLAIN, Mix({{Cardboard(170), 0, 0.8f}, {Rustle(700, 1700, 0.2f, 60), 0.02f, 0.8f}})),
-         Mastered(BOX_OPEN, PLAIN,
-                  Mix({{Rustle(1200, 3200, 0.24f, 260)}, {Cardboard(210), 0.2f, 0.45f}, {Cardboard(240), 0.28f, 0.3f}})),
+         Mastered(
+             BOX_OPEN, PLAIN,
+             Mix({{Rustle(1200, 3200, 0.24f, 260)}, {Cardboard(210), 0.2f, 0.45f}, {Cardboard(240), 0.28f, 0.3f}})),
          Mastered(BOX_CLOSE, PLAIN,
                   Mix({{Whoosh(1300, 600, 0.13f), 0, 0.4f}, {Cardboard(190), 0.09f, 0.7f}, {Cardboard(150), 0.19f}})),
          Mastered(BOX_THROW, PLAIN, Mix({{Tap(900, 0.05f), 0, 0.5f}, {Whoosh(1100, 350, 0.32f, 0.25f)}})),
          Mastered(PRODUCT_SHELVE, PLAIN, Mix({{Knock(470, 0.08f)}, {Clink(1480, 0.09f), 0.004f, 0.3f}})),
-         Mastered(PRODUCT_SERVE, STRONG,
-                  Mix({{Knock(290, 0.1f)}, {Knock(380, 0.07f), 0.06f, 0.4f}, {Clink(Pitch("A6"), 0.35f), 0.06f, 0.35f}})),
+         Mastered(
+             PRODUCT_SERVE, STRONG,
+             Mix({{Knock(290, 0.1f)}, {Knock(380, 0.07f), 0.06f, 0.4f}, {Clink(Pitch("A6"), 0.35f), 0.06f, 0.35f}})),
          Mastered(COMPONENT_INSTALL, STRONG,
                   Mix({{Thud(130, 0.16f)},
                        {Knock(640, 0.05f), 0, 0.6f},
@@ -143,22 +149,23 @@ void AddGoods(Rack& rack) {
 }
 
 void AddUpkeep(Rack& rack) {
-    rack.insert(rack.end(),
-                {Mastered(TABLE_CLEAN, STRONG,
-                          Mix({{Whoosh(5200, 4300, 0.2f, 0.1f), 0, 0.6f},
-                               {Whoosh(800, 1500, 0.26f), 0.24f},
-                               {Whoosh(1400, 750, 0.26f), 0.48f},
-                               {Whoosh(850, 1700, 0.26f), 0.72f},
-                               {Glide(1100, 1900, 0.1f).Swell(0.4f), 0.86f, 0.16f},
-                               {Jingle(Chime, {"C7", "F7"}, 0.07f, 0.35f), 1, 0.2f}})),
-                 Mastered(TOOL_TAKE, PLAIN, Mix({{Knock(560, 0.07f), 0, 0.8f}, {Whoosh(600, 1900, 0.2f), 0.02f, 0.7f}})),
-                 Mastered(TOOL_PLACE, PLAIN,
-                          Mix({{Knock(330, 0.12f)}, {Knock(410, 0.08f), 0.09f, 0.45f}, {Knock(430, 0.06f), 0.15f, 0.2f}})),
-                 Mastered(BAT_SWING, STRONG, Mix({{Whoosh(300, 1000, 0.15f, 0.8f)}, {Whoosh(1050, 330, 0.2f, 0.2f), 0.08f}})),
-                 Mastered(BAT_HIT, STRONG,
-                          Mix({{Thud(105, 0.2f)}, {Knock(370, 0.2f)}, {Glide(620, 240, 0.24f).Struck(), 0.01f, 0.5f}})),
-                 Mastered(BROOM_SWEEP, PLAIN,
-                          Mix({{Rustle(1900, 3600, 0.3f, 700)}, {Rustle(3200, 1700, 0.3f, 600), 0.3f, 0.75f}}))});
+    rack.insert(
+        rack.end(),
+        {Mastered(TABLE_CLEAN, STRONG,
+                  Mix({{Whoosh(5200, 4300, 0.2f, 0.1f), 0, 0.6f},
+                       {Whoosh(800, 1500, 0.26f), 0.24f},
+                       {Whoosh(1400, 750, 0.26f), 0.48f},
+                       {Whoosh(850, 1700, 0.26f), 0.72f},
+                       {Glide(1100, 1900, 0.1f).Swell(0.4f), 0.86f, 0.16f},
+                       {Jingle(Chime, {"C7", "F7"}, 0.07f, 0.35f), 1, 0.2f}})),
+         Mastered(TOOL_TAKE, PLAIN, Mix({{Knock(560, 0.07f), 0, 0.8f}, {Whoosh(600, 1900, 0.2f), 0.02f, 0.7f}})),
+         Mastered(TOOL_PLACE, PLAIN,
+                  Mix({{Knock(330, 0.12f)}, {Knock(410, 0.08f), 0.09f, 0.45f}, {Knock(430, 0.06f), 0.15f, 0.2f}})),
+         Mastered(BAT_SWING, STRONG, Mix({{Whoosh(300, 1000, 0.15f, 0.8f)}, {Whoosh(1050, 330, 0.2f, 0.2f), 0.08f}})),
+         Mastered(BAT_HIT, STRONG,
+                  Mix({{Thud(105, 0.2f)}, {Knock(370, 0.2f)}, {Glide(620, 240, 0.24f).Struck(), 0.01f, 0.5f}})),
+         Mastered(BROOM_SWEEP, PLAIN,
+                  Mix({{Rustle(1900, 3600, 0.3f, 700)}, {Rustle(3200, 1700, 0.3f, 600), 0.3f, 0.75f}}))});
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "engine/math/RandomGenerator.h"
 #include "tools/bake/sound/Synthesiser.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace bake {
 namespace {

@@ -3,7 +3,9 @@
 #include "engine/math/Math.h"
 #include "engine/math/RandomGenerator.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace bake {
 namespace {
@@ -13,7 +15,7 @@ float Wave(float cycles) {
 }
 
 struct Partial {
-    float ratio;    ///< to the note's frequency
+    float ratio; ///< to the note's frequency
     float level;
     float lasts = 1; ///< as a share of the note's length
 };
@@ -50,7 +52,8 @@ Sound Sine(float frequency, float seconds) {
 
 Sound Glide(float from, float to, float seconds) {
     const float rate = 6 / seconds;
-    return Sound(seconds, [=](float time) { return Wave(to * time + (from - to) * (1 - std::exp(-rate * time)) / rate); });
+    return Sound(seconds,
+                 [=](float time) { return Wave(to * time + (from - to) * (1 - std::exp(-rate * time)) / rate); });
 }
 
 Sound Noise(float seconds, int seed) {
@@ -76,7 +79,10 @@ Sound Chime(float frequency, float seconds) {
 }
 
 Sound Beep(float frequency, float seconds) {
-    return Sound(seconds, [=](float time) { return Harmonics(frequency * time, {1, 0.06f, 0.14f}); })
+    return Sound(seconds,
+                 [=](float time) {
+                     return Harmonics(frequency * time, {1, 0.06f, 0.14f});
+                 })
         .Fade(0.005f, seconds / 3);
 }
 

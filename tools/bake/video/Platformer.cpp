@@ -1,6 +1,9 @@
 #include "tools/bake/video/Clips.h"
 #include "tools/bake/video/Motifs.h"
 
+#include <algorithm>
+#include <array>
+
 namespace bake {
 namespace {
 

@@ -1,6 +1,8 @@
 #include "tools/bake/video/Clips.h"
 #include "tools/bake/video/Motifs.h"
 
+#include <algorithm>
+
 namespace bake {
 namespace {
 
@@ -60,7 +62,9 @@ void DrawPalm(Picture& picture) {
     const Color color = Hex(0x1c0a40);
     picture.Polygon({{-5, 0}, {5, 0}, {8, -130}, {3, -130}}, color);
     for (float leaf = 0; leaf < 7; ++leaf) {
-        picture.At({5, -130}, 2.6f + leaf * 0.7f, 1, [&] { picture.Polygon({{0, 0}, {22, -8}, {48, 2}, {22, 4}}, color); });
+        picture.At({5, -130}, 2.6f + leaf * 0.7f, 1, [&] {
+            picture.Polygon({{0, 0}, {22, -8}, {48, 2}, {22, 4}}, color);
+        });
     }
 }
 

@@ -1,6 +1,8 @@
 #include "tools/bake/video/Clips.h"
 #include "tools/bake/video/Motifs.h"
 
+#include <array>
+
 namespace bake {
 namespace {
 

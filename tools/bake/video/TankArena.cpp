@@ -1,6 +1,8 @@
 #include "tools/bake/video/Clips.h"
 #include "tools/bake/video/Motifs.h"
 
+#include <array>
+
 namespace bake {
 namespace {
 
@@ -41,8 +43,9 @@ void DrawGround(Picture& picture, float phase) {
     }
     for (float mark = 0; mark < 1; mark += 1.0f / 90) {
         const Vec2 along = TankAt(0, mark + 0.01f) - TankAt(0, mark);
-        picture.At(TankAt(0, mark), HeadingOf(along) + PI / 2, 1,
-                   [&] { picture.Mirrored([&] { picture.Box({8, 0}, {6, 2.5f}, Hex(0xc89850)); }); });
+        picture.At(TankAt(0, mark), HeadingOf(along) + PI / 2, 1, [&] {
+            picture.Mirrored([&] { picture.Box({8, 0}, {6, 2.5f}, Hex(0xc89850)); });
+        });
     }
     picture.Oval(MIDDLE, {56, 27}, Hex(0x78c050));
     picture.Oval(MIDDLE, {46, 20}, Hex(0x24a8e0));
