@@ -11,7 +11,7 @@ namespace content {
 struct Character {
     std::string id; ///< as in the text keys "Text_MaxName_Key" and "Text_MaxLine1_Key"
     float evadeChance;
-    Body body;
+    std::vector<Body> outfits; ///< the same person in different colours
     engine::ClipPtr idle;
     engine::ClipPtr walk;
 

@@ -73,11 +73,12 @@ game::PaymentInstrument& AddProp(SceneObject& hand, std::string name, MeshPtr me
 
 } // namespace
 
-game::Skin& AddSkin(SceneObject& person, const Character& character) {
+game::Skin& AddSkin(SceneObject& person, const Character& character, std::size_t outfit) {
+const Body& body = character.outfits[outfit % character.outfits.size()];
     SceneObject& root = person.AddChild(character.id);
     root.SetActive(false);
     root.SetLayer(engine::LayerNamed("Ragdoll"));
-    const Bones bones = AddBones(root, character.body);
+    const Bones bones = AddBones(root, body);
     bones[HIPS]->Add<engine::BlobShadow>(Vec2(0.85f));
     root.Add<engine::Animator>();
     AddHighlight(root);
@@ -89,7 +90,7 @@ game::Skin& AddSkin(SceneObject& person, const Character& character) {
     skin._overrideController = std::make_shared<engine::AnimatorOverrideController>(PersonController());
     skin._idleAnimationClip = character.idle;
     skin._walkAnimationClip = character.walk;
-    AddRagdoll(skin, bones, character.body.physique);
+    AddRagdoll(skin, bones, body.physique);
     return skin;
 }
 

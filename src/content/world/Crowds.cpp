@@ -41,7 +41,7 @@ game::WayPoint AddWayPoint(SceneObject& parent, const layout::Route& route) {
 
 void AddCustomers(SceneObject& customers) {
     auto& manager = customers.Add<game::CustomerNPCManager>();
-    manager._customerTemplate = BuildCustomer;
+    manager._customerTemplate = CustomerTemplate();
     manager._firstCustomerWayPoint = AddWayPoint(customers, layout::FIRST_CUSTOMER_ROUTE);
     for (const layout::Route& route : layout::CUSTOMER_ROUTES) {
         manager._customerWayPoints.push_back(AddWayPoint(customers, route));
@@ -50,7 +50,7 @@ void AddCustomers(SceneObject& customers) {
 
 void AddPedestrians(SceneObject& pedestrians) {
     auto& manager = pedestrians.Add<game::ResedentNPCManager>();
-    manager._residentTemplate = BuildPedestrian;
+    manager._residentTemplate = PedestrianTemplate();
     for (const engine::Vec3 point : layout::STREET_POINTS) {
         manager._spawnPoints.emplace_back(pedestrians.AddChild("Street point", point));
     }

@@ -22,7 +22,7 @@ constexpr float TYPE_SECONDS = 9;
 constexpr float PAY_SECONDS = 4;
 
 // A table, from the floor under its chair.
-constexpr Vec3 SEATED_HIPS{0, 0.56f, -0.05f};
+constexpr Vec3 SEATED_HIPS{0, 0.56f, -0.085f};
 constexpr Vec3 WRIST_AT_KEYS{0.1f, 0.825f, 0.325f};
 constexpr Vec3 WRIST_AT_MOUSE{0.315f, 0.825f, 0.37f};
 
@@ -102,10 +102,10 @@ Stance Typing(float time) {
     const float onMouse = During(time, 3, 8.6f, 0.45f);
     Stance stance;
     stance.hips = SEATED_HIPS;
-    stance.chest = {7 + 6 * absorbed + Sway(time, 3), -4 * onMouse, 2.5f * absorbed * Sway(time, 2.25f)};
-    stance.head = {-3 - 8 * absorbed + 14 * During(time, 0.8f, 2, 0.35f), 4 * onMouse + 4 * Sway(time, 3), 0};
+    stance.chest = {8 + 7 * absorbed + Sway(time, 3), -4 * onMouse, 2.5f * absorbed * Sway(time, 2.25f)};
+    stance.head = {-4 - 8 * absorbed + 14 * During(time, 0.8f, 2, 0.35f), 4 * onMouse + 4 * Sway(time, 3), 0};
     for (const float side : {LEFT, RIGHT}) {
-        stance.LegOn(side) = {{0.13f * side, 0, 0.255f}, 30, 8};
+        stance.LegOn(side) = {{0.13f * side, 0, 0.235f}, 30, 8};
         stance.ArmOn(side) = OnKeys(side, time);
     }
     const Vec3 aim(0.012f * Sway(time, 1), 0, 0.008f * Sway(time, 0.75f));
