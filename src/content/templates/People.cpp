@@ -36,13 +36,13 @@ constexpr float MARKER_HEIGHT = 2.35f;
 constexpr int FEWEST_MINUTES = 30;
 constexpr int MOST_MINUTES = 90;
 
-game::RandomSkinChanger& AddBody(SceneObject& root, std::span<const Character> characters, std::size_t outfit) {
+game::RandomSkinChanger& AddBody(SceneObject& root, std::span<const Character> characters) {
     root.SetLayer(engine::LayerNamed("Person"));
     root.Add<engine::NavigationAgent>().Speed = WALKING_SPEED;
     root.Add<engine::CapsuleCollider>(BODY_RADIUS, BODY_HEIGHT, Vec3(0, BODY_HEIGHT / 2, 0));
     auto& changer = root.Add<game::RandomSkinChanger>();
     for (const Character& character : characters) {
-        changer._skins.emplace_back(AddSkin(root, character, outfit));
+        changer._skins.emplace_back(AddSkin(root, character));
     }
     return changer;
 }
@@ -55,8 +55,8 @@ State& AddState(SceneObject& root) {
 }
 
 template <class PlayState>
-game::CustomerNPC& AddCustomer(SceneObject& root, std::span<const Character> characters, std::size_t outfit) {
-    for (game::Skin* skin : AddBody(root, characters, outfit)._skins) {
+game::CustomerNPC& AddCustomer(SceneObject& root, std::span<const Character> characters) {
+    for (game::Skin* skin : AddBody(root, characters)._skins) {
         AddPaymentProps(*skin);
     }
     auto& customer = root.Add<game::CustomerNPC>();
@@ -73,12 +73,11 @@ game::CustomerNPC& AddCustomer(SceneObject& root, std::span<const Character> cha
 
 } // namespace
 
-engine::Template<game::CustomerNPC> CustomerTemplate() {
-return [outfit = 0U](SceneObject& root) mutable -> game::CustomerNPC& {
-    game::CustomerNPC& customer = AddCustomer<game::PlayGameState>(root, Cast(), outfit++);
+game::CustomerNPC& BuildCustomer(SceneObject& root) {
+    game::CustomerNPC& customer = AddCustomer<game::PlayGameState>(root, Cast());
     customer.ReservationState()._gameTimeSettings = {._minGameTimeInMinutes = FEWEST_MINUTES,
                                                      ._maxGameTimeInMinutes = MOST_MINUTES + 1};
-return customer;};
+    return customer;
 }
 
 game::CustomerNPC& BuildTutorialCustomer(SceneObject& root, const TutorialVisit& visit) {
@@ -86,19 +85,18 @@ game::CustomerNPC& BuildTutorialCustomer(SceneObject& root, const TutorialVisit&
     if (character == Cast().end()) {
         engine::Log::Fatal(visit.character);
     }
-    game::CustomerNPC& customer = AddCustomer<game::PlayGameTutorialState>(root, {character, 1}, 0);
+    game::CustomerNPC& customer = AddCustomer<game::PlayGameTutorialState>(root, {character, 1});
     customer.ReservationState()._gameTimeSettings = {game::GameTimeType::Value, visit.minutes};
     customer.ReservationState()._selectTable = visit.table;
     customer.PaymentState()._paymentMethod = visit.payment;
     return customer;
 }
 
-engine::Template<game::ResidentNPC> PedestrianTemplate() {
-return [outfit = 0U](SceneObject& root) mutable -> game::ResidentNPC& {
-AddBody(root, Cast(), outfit++);
+game::ResidentNPC& BuildPedestrian(SceneObject& root) {
+    AddBody(root, Cast());
     auto& pedestrian = root.Add<game::ResidentNPC>();
     pedestrian._startState = AddState<game::PatroolState>(root);
-    return pedestrian;};
+    return pedestrian;
 }
 
 } // namespace content

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Template.h"
 #include "game/customers/PaymentState.h"
 
 namespace game {
@@ -19,12 +18,10 @@ struct TutorialVisit {
     game::PaymentState::PaymentMethod payment = game::PaymentState::PaymentMethod::Random;
 };
 
-// These come as anyone of the cast. Each copy has the next outfit, so that two who meet are seldom dressed alike.
-engine::Template<game::CustomerNPC> CustomerTemplate();
-engine::Template<game::ResidentNPC> PedestrianTemplate();
-
+/// Comes as anyone of the cast.
+game::CustomerNPC& BuildCustomer(engine::SceneObject& root);
 /// Plays until it is told to stop.
 game::CustomerNPC& BuildTutorialCustomer(engine::SceneObject& root, const TutorialVisit& visit);
-
+game::ResidentNPC& BuildPedestrian(engine::SceneObject& root);
 
 } // namespace content

@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Random.h"
 #include "game/customers/PaymentInstrument.h"
 #include "game/customers/Skin.h"
 
@@ -58,7 +59,8 @@ void AddRagdoll(game::Skin& skin, const Bones& bones, const Physique& build) {
     bones[HEAD]->Add<RagdollJoint>(Vec3(-25, -50, -20), Vec3(30, 50, 20));
     for (const float side : {LEFT, RIGHT}) {
         // Hands and feet have no bodies of their own, so forearms and shins reach on to cover them.
-        addLimb(OnSide(LEFT_UPPER_ARM, side), 0.055f, UPPER_ARM_LENGTH, 1.2f, {-100, -40, 8 * side}, {50, 40, 110 * side});
+        addLimb(OnSide(LEFT_UPPER_ARM, side), 0.055f, UPPER_ARM_LENGTH, 1.2f, {-100, -40, 8 * side},
+                {50, 40, 110 * side});
         addLimb(OnSide(LEFT_FOREARM, side), 0.048f, FOREARM_LENGTH + 0.11f, 1, {-120, 0, 0}, {-8, 0, 0});
         addLimb(OnSide(LEFT_THIGH, side), 0.075f, THIGH_LENGTH, 3, {-80, -30, 0}, {20, 30, 35 * side});
         addLimb(OnSide(LEFT_SHIN, side), 0.065f, SHIN_LENGTH + ANKLE_HEIGHT, 2, {0, 0, 0}, {110, 0, 0});
@@ -73,8 +75,8 @@ game::PaymentInstrument& AddProp(SceneObject& hand, std::string name, MeshPtr me
 
 } // namespace
 
-game::Skin& AddSkin(SceneObject& person, const Character& character, std::size_t outfit) {
-const Body& body = character.outfits[outfit % character.outfits.size()];
+game::Skin& AddSkin(SceneObject& person, const Character& character) {
+    const Body& body = engine::Random::Current().Pick(character.outfits);
     SceneObject& root = person.AddChild(character.id);
     root.SetActive(false);
     root.SetLayer(engine::LayerNamed("Ragdoll"));

@@ -21,7 +21,8 @@ std::vector<engine::Ref<game::QueueSlot>> AddQueue(SceneObject& queues, std::str
                                                    std::span<const layout::Pose> places) {
     std::vector<engine::Ref<game::QueueSlot>> slots;
     for (const layout::Pose& place : places) {
-        auto& slot = queues.AddChild(fmt::format("{} {}", name, slots.size() + 1), place.position).Add<game::QueueSlot>();
+        auto& slot =
+            queues.AddChild(fmt::format("{} {}", name, slots.size() + 1), place.position).Add<game::QueueSlot>();
         slot._lookTargetVector = place.Forward();
         slot._isPayQueue = slots.empty();
         slots.emplace_back(slot);
@@ -41,7 +42,7 @@ game::WayPoint AddWayPoint(SceneObject& parent, const layout::Route& route) {
 
 void AddCustomers(SceneObject& customers) {
     auto& manager = customers.Add<game::CustomerNPCManager>();
-    manager._customerTemplate = CustomerTemplate();
+    manager._customerTemplate = BuildCustomer;
     manager._firstCustomerWayPoint = AddWayPoint(customers, layout::FIRST_CUSTOMER_ROUTE);
     for (const layout::Route& route : layout::CUSTOMER_ROUTES) {
         manager._customerWayPoints.push_back(AddWayPoint(customers, route));
@@ -50,7 +51,7 @@ void AddCustomers(SceneObject& customers) {
 
 void AddPedestrians(SceneObject& pedestrians) {
     auto& manager = pedestrians.Add<game::ResedentNPCManager>();
-    manager._residentTemplate = PedestrianTemplate();
+    manager._residentTemplate = BuildPedestrian;
     for (const engine::Vec3 point : layout::STREET_POINTS) {
         manager._spawnPoints.emplace_back(pedestrians.AddChild("Street point", point));
     }
