@@ -1,0 +1,39 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "game/customers/ClientUI.h"
+#include "tests/support/ClubTest.h"
+
+namespace {
+
+using ClientUITest = support::ClubTest;
+
+TEST_F(ClientUITest, BarDrainsPausesAndRestartsWithoutTheOldDrainHidingIt) {
+    Launch(Tutorial::AsStored);
+    auto& view = The<game::ClientUI>();
+    view.ShowProgressBar(4);
+    Wait(2.45f);
+    view.PauseProgressBar(true);
+    Wait(5);
+    EXPECT_NEAR(view._progressBarSlider->Value(), 0.5f, 0.02f);
+
+    view.PauseProgressBar(false);
+    view.ShowProgressBar(4);
+    Wait(4);
+    EXPECT_EQ(view._canvasProgressBar->Alpha(), 1);
+    Wait(1);
+    EXPECT_EQ(view._canvasProgressBar->Alpha(), 0);
+}
+
+TEST_F(ClientUITest, BubbleStaysUnlessItIsGivenATime) {
+    Launch(Tutorial::AsStored);
+    auto& view = The<game::ClientUI>();
+    view.ShowRequest(engine::Sprite::Plain(), 0);
+    Wait(3);
+    EXPECT_EQ(view._canvasRequest->Alpha(), 1);
+    view.ShowRequest(engine::Sprite::Plain(), 2);
+    Wait(2.6f);
+    EXPECT_EQ(view._canvasRequest->Alpha(), 0);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "content/catalogue/Products.h"
+#include "engine/ui/Label.h"
+#include "game/club/Table.h"
+#include "game/core/PlayerController.h"
+#include "game/payment/CardPaymaentPanel.h"
+#include "game/payment/CashPaymentPanel.h"
+#include "game/payment/CheckoutManager.h"
+#include "game/payment/PaymentItem.h"
+#include "tests/game/customers/VisitTest.h"
+
+#include <set>
+#include <sstream>
+
+namespace {
+
+using namespace game;
+
+TEST(GameTimeCost, RoundsInSinglePrecisionWithTiesToEven) {
+    const std::tuple<int, float, float> cases[] = {{60, 1.5f, 1.5f},  {30, 2.5f, 1.2f}, {15, 1.0f, 0.2f}, {45, 3.0f, 2.2f}, {150, 1.7f, 4.2f},
+                                                   {90, 1.3f, 2.0f}, {10, 0.3f, 0.1f}, {25, 1.8f, 0.7f}, {0, 7.0f, 0.0f}};
+    for (const auto& [minutes, rate, cost] : cases) {
+        EXPECT_EQ(CheckoutManager::CalculateGameTimeCost(minutes, rate), cost) << minutes << " min at " << rate;
+    }
+}
+
+class PaymentTest : public support::VisitTest {
+protected:
+    /// A customer who stands aside, and owes exactly that for something served.
+    CustomerNPC& Owing(float bill) {
+        _served = *content::AllProducts().front();
+        _served._profitPercentage = 100;
+        _served._boxPrice = bill / 2 * static_cast<float>(_served.Capacity(ContainerType::Box));
+        CustomerNPC& customer = *Scene().FindObject("Customer_1")->Find<CustomerNPC>();
+        customer.Table = FirstTable();
+        customer.RequestProduct = &_served;
+        EXPECT_EQ(customer.CalculateTotalAmount(), bill);
+        return customer;
+    }
+
+    /// Opens the till again and again, until the customer happens to hand over that sum.
+    void ReceiveCash(float bill, float received) {
+        CustomerNPC& customer = Owing(bill);
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            The<CheckoutManager>().ProcessPayment(false, customer);
+            if (Till().ReceivedAmount() == received) {
+                Wait(0.6f);
+                return;
+            }
+        }
+        FAIL() << received << " is never handed over";
+    }
+
+    void Press(const std::string& prefix, const std::string& keys) {
+        std::istringstream names(keys);
+        for (std::string name; names >> name;) {
+            Tap(prefix + name);
+        }
+    }
+
+    CardPaymaentPanel& Terminal() { return The<CardPaymaentPanel>(); }
+    CashPaymentPanel& Till() { return The<CashPaymentPanel>(); }
+
+private:
+    ProductData _served;
+};
+
+TEST_F(PaymentTest, TerminalAcceptsOnlyKeysThatMakeAnAmount) {
+    The<CheckoutManager>().ProcessPayment(true, Owing(12.3f));
+    Wait(0.6f);
+    std::string heard;
+    Terminal().OnButtonPressed.Add(&Terminal(), [&](const std::string& key) { heard += key; });
+
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Dot Delete Ok", "0.00", "Ok"},
+        {"1 Dot 5 Dot Delete Dot", "1.", "1.5Del"},
+        {"1 Dot Delete Dot", "1.", "1.Del."},
+        {"7 Delete", "0.00", "7Clear"},
+        {"1 2 3 4 5 6 7 8 9 0 1 Dot", "1234567890.", "1234567890."},
+    };
+    for (const auto& [keys, display, events] : cases) {
+        Terminal().Clear();
+        heard.clear();
+        Press("Card", keys);
+        EXPECT_EQ(Terminal()._displayText->Text(), display) << keys;
+        EXPECT_EQ(heard, events) << keys;
+    }
+    EXPECT_THROW(Terminal().LockAllExceptNumber(10), std::out_of_range);
+    EXPECT_TRUE(CanTap("CardOk"));
+}
+
+TEST_F(PaymentTest, WrongAmountCanBeCorrectedAndTheRightOneIsCreditedASecondLater) {
+    const float money = Money();
+    The<CheckoutManager>().ProcessPayment(true, Owing(12.3f));
+    Wait(0.6f);
+    EXPECT_FALSE(The<PlayerController>().HasControl());
+    EXPECT_EQ(Terminal()._totalText->Text(), "12.3$");
+    EXPECT_EQ(Scene().FindAll<PaymentItem>().size(), 2U);
+
+    Press("Card", "1 2 Dot 4 Ok Clear 9");
+    Wait(1.1f);
+    EXPECT_EQ(Terminal()._displayText->Text(), "12.4");
+    Press("Card", "Delete 3 0 Ok Ok");
+    Wait(0.8f);
+    EXPECT_EQ(Money(), money);
+    Wait(2);
+    EXPECT_FLOAT_EQ(Money(), money + 12.3f);
+    EXPECT_TRUE(The<PlayerController>().HasControl());
+    EXPECT_TRUE(Scene().FindAll<PaymentItem>().empty());
+    EXPECT_EQ(Terminal().EnteredAmount(), "");
+}
+
+TEST_F(PaymentTest, CashIsTheBillOrANoteOnTopOfIt) {
+    CustomerNPC& customer = Owing(12.3f);
+    std::set<std::string> received;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        Till().Show(customer);
+        received.insert(Till()._receivedText->Text());
+    }
+    EXPECT_EQ(received, (std::set<std::string>{"12.30", "16.00", "21.00", "31.00", "61.00"}));
+}
+
+TEST_F(PaymentTest, ExtraChangeComesOffTheTakings) {
+    struct Case {
+        float bill;
+        float received;
+        const char* given;
+        const char* shown;
+        std::optional<float> credited;
+    };
+    const Case cases[] = {
+        {12.3f, 12.3f, "", "<color=green>$0.00", 12.3f},
+        {12.3f, 31, "Bill10 Bill5 Bill1 Bill1 Bill1 Coin50 Coin20", "<color=green>$18.70", 12.3f},
+        {12.3f, 31, "Bill20", "<color=red>$20.00", 11},
+        {12.3f, 16, "Bill50", "<color=red>$50.00", 0},
+        {0.5f, 4, "Bill5 CashClear Bill1 Bill1 Bill1 Coin50 Coin1 CashBack", "<color=green>$3.50", 0.5f},
+        {12.3f, 31, "Bill10 Bill5 Bill1 Bill1 Bill1 Coin50", "<color=yellow>$18.50", std::nullopt},
+    };
+    for (const Case& payment : cases) {
+        SCOPED_TRACE(payment.given);
+        const float money = Money();
+        ReceiveCash(payment.bill, payment.received);
+        Press("", payment.given);
+        EXPECT_EQ(Till()._givingText->Text(), std::string(payment.shown) + "</color>");
+        Press("Cash", "Ok Ok");
+        Wait(1.6f);
+        EXPECT_FLOAT_EQ(Money(), money + payment.credited.value_or(0));
+        EXPECT_EQ(CanTap("CashOk"), !payment.credited);
+        EXPECT_EQ(Till()._changeSpawnPosition->Children().empty(), payment.credited.has_value());
+    }
+}
+
+TEST_F(PaymentTest, TenDimesMakeExactlyADollar) {
+    for (int dime = 0; dime < 10; ++dime) {
+        Till().EnterValue(0.1f);
+    }
+    EXPECT_EQ(Till().GivingAmount(), 1.0f);
+}
+
+TEST_F(PaymentTest, PanelShownWhileItSlidesOutStaysAndPulsesInFull) {
+    CustomerNPC& customer = Owing(5);
+    Terminal().Show(customer);
+    Wait(0.5f);
+    Terminal().Hide();
+    Terminal().Show(customer);
+    Wait(1);
+    EXPECT_TRUE(CanTap("CardOk"));
+    EXPECT_NEAR(Terminal()._totalText->Object().LocalScale().x, 1, 0.01f);
+}
+
+TEST_F(PaymentTest, HeadOfTheQueuePaysOnceWhoeverJoinsBehind) {
+    CustomerNPC& first = OffToPay(false);
+    ASSERT_TRUE(Waits(first));
+    const float money = Money();
+    first.Interact();
+    CustomerNPC& second = OffToPay(true);
+    Wait(1);
+    EXPECT_FALSE(first.CanInteract());
+
+    // Far too much change: nothing is earned, and the goodbye is the long one.
+    Press("", "Bill50 Bill50 CashOk");
+    EXPECT_FALSE(Enters(first, "ExitState", 2.8f));
+    EXPECT_TRUE(Enters(first, "ExitState", 0.3f));
+    first.TakeDamage();
+    EXPECT_EQ(Money(), money);
+
+    ASSERT_TRUE(Waits(second));
+    second.Interact();
+    EXPECT_EQ(The<CheckoutManager>().ActivePanel(), &Terminal());
+}
+
+} // namespace

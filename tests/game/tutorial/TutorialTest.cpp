@@ -1,0 +1,265 @@
+#include "content/catalogue/Components.h"
+#include "content/catalogue/Products.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/UiQueries.h"
+#include "game/club/Table.h"
+#include "game/club/TableManager.h"
+#include "game/core/InstrumentHolder.h"
+#include "game/core/MoneyManager.h"
+#include "game/customers/CustomerNPC.h"
+#include "game/customers/CustomerNPCManager.h"
+#include "game/customers/PlayGameTutorialState.h"
+#include "game/goods/BoxController.h"
+#include "game/goods/BoxPcComponent.h"
+#include "game/goods/BoxSaveSystem.h"
+#include "game/goods/ShelfContainer.h"
+#include "game/goods/TrashCart.h"
+#include "game/shop/AdminPC.h"
+#include "game/shop/OnlineShopManager.h"
+#include "game/shop/OnlineShopView.h"
+#include "game/tutorial/CustomerReservationStep.h"
+#include "game/tutorial/OnlineShopProductStep.h"
+#include "game/tutorial/TakeAndPlaceMonitorStep.h"
+#include "game/tutorial/TutorialManager.h"
+#include "tests/support/ClubTest.h"
+
+namespace {
+
+using namespace game;
+
+enum Lesson { MONITOR, COMPONENTS, BUILD, RESERVATION, PAYMENT, CLEANING, DRINK, FINISHED };
+
+/// A step and the index of its text.
+using Moment = std::pair<Lesson, int>;
+
+/// A pupil who does what the current text says, with things in the room used directly and the screens really tapped.
+class TutorialTest : public support::ClubTest {
+protected:
+    void SetUp() override { Start(); }
+
+    void Start() {
+        Launch(Tutorial::AsStored);
+        OnlineShopManager::OnBuyPcComponent.Add(&The<AdminPC>(), [this](auto) { ++purchases; });
+        OnlineShopManager::OnBuyProduct.Add(&The<AdminPC>(), [this](auto) { ++purchases; });
+        Wait(0.6f);
+    }
+
+    Moment Now() {
+        const auto& steps = The<TutorialManager>()._tutorialSteps;
+        const TutorialStep* step = The<TutorialManager>().CurrentStep();
+        return {Lesson(std::find(steps.begin(), steps.end(), step) - steps.begin()), step ? step->DescriptionIndex() : 0};
+    }
+
+    [[nodiscard]] testing::AssertionResult PlayTo(Moment goal) {
+        for (int turn = 0; turn < 500 && Now() < goal; ++turn) {
+            Obey();
+            Wait(0.6f);
+        }
+        return testing::AssertionResult(Now() == goal) << "got to " << testing::PrintToString(Now());
+    }
+
+    static void Use(IInteractable& thing) {
+        if (thing.CanInteract()) {
+            thing.Interact();
+        }
+    }
+
+    /// Taps the first reachable button whose name starts that way.
+    bool TapAny(std::string_view prefix) {
+        for (const engine::SceneObject* control : engine::ReachableControls(Scene())) {
+            if (control->Name().starts_with(prefix)) {
+                Tap(*control);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Carry(BoxBase* box, IInteractable& destination) {
+        if (!The<BoxController>().HasBox()) {
+            Use(*box);
+        } else if (!TapAny("Open")) {
+            Use(destination);
+        }
+    }
+
+    void ShopForComponents(int text) {
+        constexpr const char* TABS[] = {"Monitor tab", "Keyboard tab", "Mouse tab", "Chair tab", "Close shop"};
+        if (text == 0) {
+            Use(The<AdminPC>());
+        } else {
+            TapAny(text % 2 == 1 ? "Buy " : TABS[text / 2 - 1]);
+        }
+    }
+
+    void ServeDrink(int text) {
+        if (text == 1) {
+            Use(The<AdminPC>());
+        } else if (text == 2 || text == 3) {
+            TapAny(text == 2 ? "Products tab" : "Buy ");
+        } else if (text >= 4 && text <= 6 && !TapAny("Close shop")) {
+            Carry(LooseBox(), The<ShelfContainer>());
+        } else if (text == 7) {
+            Use(The<TrashCart>());
+        } else if (text == 8 && !The<BoxController>().HasBox()) {
+            Use(The<ShelfContainer>());
+        } else if (text == 9) {
+            Use(The<OnlineShopProductStep>()._firstNpcPlayGameState->Object().Get<CustomerNPC>());
+        }
+    }
+
+    void Obey() {
+        const auto [lesson, text] = Now();
+        if (lesson == MONITOR) {
+            Carry(The<TakeAndPlaceMonitorStep>()._boxBase, TableAt(0));
+        } else if (lesson == COMPONENTS) {
+            ShopForComponents(text);
+        } else if (lesson == BUILD) {
+            Carry(LooseBox(), TableAt(1));
+        } else if (lesson == CLEANING) {
+            Use(TableAt(0));
+        } else if (lesson == DRINK) {
+            ServeDrink(text);
+        } else if (!TapAny("AcceptReservation") && !TapAny("Card")) {
+            Use(FirstCustomer());
+        }
+    }
+
+    void ExpectEverythingUnlocked() {
+        EXPECT_TRUE(TutorialManager::IsTutorialCompleted);
+        EXPECT_TRUE(The<CustomerNPCManager>().IsEnabled());
+        EXPECT_TRUE(The<InstrumentHolder>().CanInteract());
+        EXPECT_TRUE(The<TrashCart>().CanInteract());
+        EXPECT_TRUE(TableAt(0).CanInteract() && TableAt(0).CanShowCleaningSignal);
+        Use(The<AdminPC>());
+        Wait(0.6f);
+        Tap("Pc Components tab");
+        Tap("Mouse tab");
+        EXPECT_TRUE(CanTap("Buy " + content::ComponentOf(ComponentType::Mouse, 2).name));
+        Tap("Close shop");
+        EXPECT_FALSE(The<OnlineShopView>().IsShowing());
+        EXPECT_TRUE(log.errors.empty());
+    }
+
+    Table& TableAt(int index) { return *The<TableManager>()._tables[index]; }
+    CustomerNPC& FirstCustomer() { return *The<CustomerReservationStep>()._customerNPC; }
+    BoxBase* LooseBox() {
+        const std::vector<BoxBase*> boxes = The<BoxSaveSystem>().LooseBoxes();
+        return boxes.empty() ? nullptr : boxes.front();
+    }
+
+    int purchases = 0;
+};
+
+TEST_F(TutorialTest, CompletesOnceAndForAll) {
+    EXPECT_FALSE(The<CustomerNPCManager>().IsEnabled());
+    EXPECT_FALSE(The<InstrumentHolder>().CanInteract());
+    ASSERT_TRUE(PlayTo({FINISHED, 0}));
+    ExpectEverythingUnlocked();
+
+    Start();
+    EXPECT_TRUE(TutorialManager::IsTutorialCompleted);
+    EXPECT_FALSE(The<BoxPcComponent>().Object().IsActive());
+}
+
+TEST_F(TutorialTest, FirstCustomerWaitsForGoodAndSitsDownBeforeStandingUp) {
+    ASSERT_TRUE(PlayTo({RESERVATION, 1}));
+    Wait(25);
+    ASSERT_TRUE(PlayTo({PAYMENT, 0}));
+    EXPECT_FALSE(TableAt(0).HasGarbage());
+    ASSERT_TRUE(WaitUntil([&] { return TableAt(0).HasGarbage(); }));
+    EXPECT_TRUE(support::Near(FirstCustomer().Object().Position(), TableAt(0).NpcPos().Position(), 0.1f));
+    ASSERT_TRUE(PlayTo({CLEANING, 0}));
+    EXPECT_FALSE(TableAt(0).IsOccupied);
+}
+
+TEST_F(TutorialTest, SecondTrayDoesNotAdvanceTheText) {
+    ASSERT_TRUE(PlayTo({DRINK, 9}));
+    for (int use = 0; use < 4; ++use) {
+        Use(The<ShelfContainer>());
+        Wait(0.6f);
+    }
+    EXPECT_EQ(Now(), Moment(DRINK, 9));
+    EXPECT_TRUE(PlayTo({FINISHED, 0}));
+}
+
+TEST_F(TutorialTest, SkippingEveryStepLeavesNoLock) {
+    while (The<TutorialManager>().CurrentStep()) {
+        The<TutorialManager>().SkipCurrentStep();
+        Wait(0.1f);
+    }
+    ExpectEverythingUnlocked();
+    EXPECT_FALSE(TableAt(1).IsOccupied);
+}
+
+TEST_F(TutorialTest, MonitorThatWasSavedWithoutItsKeyIsNotHandedOutAgain) {
+    ASSERT_TRUE(PlayTo({COMPONENTS, 0}));
+    The<TakeAndPlaceMonitorStep>().SetIsCompleteSaved(false);
+    Save();
+    Start();
+    EXPECT_EQ(Now(), Moment(COMPONENTS, 0));
+}
+
+TEST_F(TutorialTest, RestoredBoxEmptiedBeforeTheOrderCanStillBeTrashed) {
+    ASSERT_TRUE(PlayTo({DRINK, 5}));
+    Start();
+    EXPECT_TRUE(WaitUntil([&] {
+        Carry(LooseBox(), The<ShelfContainer>());
+        return Now() != Moment(DRINK, 0);
+    }));
+    EXPECT_EQ(Now(), Moment(DRINK, 7));
+    EXPECT_TRUE(PlayTo({FINISHED, 0}));
+}
+
+struct Interruption {
+    const char* name;
+    Moment at;
+    bool saves;
+    Moment resumesAt; ///< the step's opening text, or the one that comes right after it
+};
+
+class TutorialResumeTest : public TutorialTest, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(TutorialResumeTest, GoesOnWithItsLocksAndBuysNothingTwice) {
+    const auto [name, at, saves, resumesAt] = GetParam();
+    ASSERT_TRUE(PlayTo(at));
+    const float money = The<MoneyManager>().Money();
+    if (saves) {
+        Save();
+    }
+    Start();
+    EXPECT_EQ(The<MoneyManager>().Money(), money);
+    EXPECT_EQ(The<AdminPC>().CanInteract(), resumesAt.first == COMPONENTS);
+    EXPECT_FALSE(The<TrashCart>().CanInteract());
+    EXPECT_EQ(TableAt(0).CanShowCleaningSignal, resumesAt.first == DRINK);
+
+    ASSERT_TRUE(WaitUntil([&] {
+        if (resumesAt.second == 0 || Now().second > 0) {
+            return true;
+        }
+        Obey();
+        return false;
+    }));
+    EXPECT_EQ(Now(), resumesAt);
+    ASSERT_TRUE(PlayTo({FINISHED, 0}));
+    EXPECT_EQ(purchases, 6);
+    EXPECT_FALSE(LooseBox());
+    ExpectEverythingUnlocked();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TutorialResumeTest,
+                         testing::ValuesIn<std::vector<Interruption>>({
+                             {"StoppedWithTheMonitorInHand", {MONITOR, 3}, true, {MONITOR, 0}},
+                             {"KilledAfterTheMonitor", {COMPONENTS, 0}, false, {COMPONENTS, 1}},
+                             {"KilledAfterTwoPurchases", {COMPONENTS, 5}, false, {COMPONENTS, 4}},
+                             {"StoppedBeforeLeavingTheShop", {COMPONENTS, 10}, true, {BUILD, 0}},
+                             {"KilledAfterTheBuild", {RESERVATION, 0}, false, {RESERVATION, 1}},
+                             {"StoppedBeforeCleaning", {CLEANING, 0}, true, {RESERVATION, 1}},
+                             {"StoppedBeforeBuyingTheDrink", {DRINK, 3}, true, {DRINK, 1}},
+                             {"KilledWithTheDrinksInHand", {DRINK, 6}, false, {DRINK, 4}},
+                             {"StoppedWithTheEmptyBox", {DRINK, 7}, true, {DRINK, 8}},
+                             {"StoppedAfterServing", {DRINK, 10}, true, {DRINK, 8}},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
