@@ -15,7 +15,8 @@ constexpr Color PAPER = Color::Hex(0xFBF6EA);
 constexpr Color INK = Color::Hex(0x24223A);
 constexpr Color FAINT_INK = Color::Hex(0x77738A);
 constexpr Color CASING = Color::Hex(0x2B2D3C);
-constexpr Color KEY = Color::Hex(0x565A74);
+constexpr Color TRIM = Color::Hex(0x565A74);
+constexpr Color KEY = Color::Hex(0xE4E6F2);
 constexpr Color SCREEN = Color::Hex(0x0B1A1C);
 constexpr Color SCREEN_TEXT = Color::Hex(0xB5F7E4);
 constexpr Color AMBER = Color::Hex(0xDB9A1F);
@@ -44,7 +45,8 @@ void AddReceipt(Widget panel, game::CardPaymaentPanel& terminal) {
     constexpr int TEETH = 14;
     constexpr float TOOTH = SIZE.x / TEETH;
 
-    const Widget paper = panel.Box("Receipt", PAPER, 2).At(anchor::BOTTOM_LEFT, {70, 130}, SIZE).Shadow().CatchPointers();
+    const Widget paper =
+        panel.Box("Receipt", PAPER, 2).At(anchor::BOTTOM_LEFT, {70, 130}, SIZE).Shadow().CatchPointers();
     for (int tooth = 0; tooth < TEETH; ++tooth) {
         const float side = TOOTH / std::sqrt(2.0f);
         const Vec2 place((static_cast<float>(tooth) + 0.5f) * TOOTH - SIZE.x / 2, -side / 2);
@@ -66,7 +68,7 @@ void AddKeypad(Widget pad, game::CardPaymentPanelButtons& keys) {
     const auto place = [](Widget key, int cell) { return key.Cell(cell, 3, 5, 14); };
     const auto textKey = [&](const std::string& name, const std::string& text, int cell) {
         const Widget key = place(pad.Button("Card" + name, KEY), cell);
-        key.Text(text, theme::TITLE);
+        key.Text(text, theme::TITLE, INK);
         return key;
     };
     const auto iconKey = [&](const std::string& name, std::string symbol, Color color, int cell) {
@@ -92,7 +94,7 @@ void AddTerminal(Widget panel, game::CardPaymaentPanel& terminal) {
     card.Box("Chip", theme::GOLD, 8).At(anchor::TOP_LEFT, {30, 26}, {58, 44});
     card.Icon("contactless").At(anchor::TOP_RIGHT, {26, 22}, Vec2(52));
 
-    const Widget casing = device.Box("Casing", CASING, 56).Border(KEY, 5).Shadow();
+    const Widget casing = device.Box("Casing", CASING, 56).Border(TRIM, 5).Shadow();
     casing.Box("Slot", theme::WELL, theme::ROUND).Top(24, 12, 90);
     const Widget screen = casing.Box("Screen", SCREEN).Top(58, 158, theme::MARGIN).Border(theme::WELL, 5);
     screen.Icon("credit_card", SCREEN_TEXT.WithAlpha(0.5f)).At(anchor::TOP_LEFT, {20, 14}, Vec2(36));

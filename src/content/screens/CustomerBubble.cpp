@@ -1,12 +1,15 @@
 #include "content/screens/CustomerBubble.h"
 
 #include "content/models/Emblems.h"
+#include "content/screens/ConditionView.h"
 #include "content/screens/Widget.h"
 #include "engine/render/ModelPicture.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "game/core/LookAtCamera.h"
 #include "game/customers/ClientUI.h"
 #include "game/customers/CustomerNPC.h"
+#include "game/customers/PlayGameState.h"
 #include "game/customers/ReservationState.h"
 
 namespace content {
@@ -17,6 +20,7 @@ namespace {
 
 constexpr Vec2 SIZE{240, 280};
 constexpr float METRES_PER_UNIT = 0.0016f;
+constexpr float SEATED_DROP = 0.36f; ///< metres
 
 engine::Sprite IconOf(engine::MeshPtr emblem) {
     return engine::Sprite(engine::ModelPicture(std::move(emblem), {}, {.size = 128, .yaw = 180, .pitch = 0}));
@@ -25,9 +29,16 @@ engine::Sprite IconOf(engine::MeshPtr emblem) {
 } // namespace
 
 void AddCustomerBubble(game::CustomerNPC& customer, float height) {
-    engine::SceneObject& billboard = customer.Object().AddChild("ClientUI", {0, height + SIZE.y * METRES_PER_UNIT / 2, 0});
+    const float standing = height + SIZE.y * METRES_PER_UNIT / 2;
+    engine::SceneObject& billboard = customer.Object().AddChild("ClientUI", engine::UP * standing);
     billboard.Add<game::LookAtCamera>();
-    const Widget canvas = Widget::InWorld(billboard.AddChild("Canvas", engine::Vec3(0), {0, 180, 0}), SIZE, METRES_PER_UNIT);
+    billboard.Add<ConditionView>([&customer] { return customer.PlayGameState().IsPlaying(); },
+                                 [&billboard, standing](bool seated) {
+                                     engine::tween::MoveLocalY(billboard, seated ? standing - SEATED_DROP : standing,
+                                                               game::PlayGameState::TWEEN_DURATION);
+                                 });
+    const Widget canvas =
+        Widget::InWorld(billboard.AddChild("Canvas", engine::Vec3(0), {0, 180, 0}), SIZE, METRES_PER_UNIT);
 
     const Widget bubble = canvas.Group("Request").At(anchor::TOP, Vec2(0), {210, 236}).Pivot(anchor::BOTTOM).Hidden();
     bubble.Object().SetLocalScale(engine::Vec3(0));

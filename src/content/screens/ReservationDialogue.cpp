@@ -13,21 +13,25 @@ void AddReservationDialogue(engine::Scene& scene) {
     constexpr Vec2 BUTTON{490, theme::BUTTON_HEIGHT};
     constexpr float HEADER = 84;
 
-    const Widget dialogue = Widget::Screen(scene, "ReservationScreen", ScreenOrder::Dialogue).Dialogue("Reservation", SIZE);
+    const Widget dialogue =
+        Widget::Screen(scene, "ReservationScreen", ScreenOrder::Dialogue).Dialogue("Reservation", SIZE);
     // Low on the screen, to leave the customer's face and the instructor in view.
-    const Widget panel = dialogue.Content().At(anchor::BOTTOM, {0, 140}, SIZE);
+    const Widget panel = dialogue.Content().At(anchor::BOTTOM, {0, theme::MARGIN}, SIZE);
     auto& view = dialogue.Add<game::ClientReservationUI>();
 
     const Widget header = panel.Group("Header").Top(32, HEADER, theme::MARGIN);
     header.Box("Badge", theme::ACCENT, theme::ROUND).Left(0, HEADER).Icon("person").Fill(14);
     view._clientNameText = header.Text("", theme::TITLE).Fill({HEADER + 24, 0, 0, 0}).AlignLeft().OneLine();
-    view._notAvailibeText = header.Translated("Text_NoFreeTable_Key", theme::BODY, theme::DANGER).Right(0, 480).AlignRight();
+    view._notAvailibeText =
+        header.Translated("Text_NoFreeTable_Key", theme::BODY, theme::DANGER).Right(0, 480).AlignRight();
 
     const Widget speech = panel.Box("Speech", theme::WELL).Top(140, 212, theme::MARGIN);
     view._clientDescriptionText = speech.Text("", {.size = 38}).Fill({32, 14, 32, 14}).AlignLeft();
 
-    view._cancelBtn = panel.TextButton("DeclineReservation", "Text_Cancel_Key", theme::NEUTRAL).At(anchor::BOTTOM_LEFT, Vec2(theme::MARGIN), BUTTON);
-    view._okBtn = panel.TextButton("AcceptReservation", "Text_Ok_Key", theme::CONFIRM).At(anchor::BOTTOM_RIGHT, Vec2(theme::MARGIN), BUTTON);
+    view._cancelBtn = panel.TextButton("DeclineReservation", "Text_Cancel_Key", theme::NEUTRAL)
+                          .At(anchor::BOTTOM_LEFT, Vec2(theme::MARGIN), BUTTON);
+    view._okBtn = panel.TextButton("AcceptReservation", "Text_Ok_Key", theme::CONFIRM)
+                      .At(anchor::BOTTOM_RIGHT, Vec2(theme::MARGIN), BUTTON);
     view._clickSfx = sounds::CLICK;
     view._showSfx = sounds::RESERVATION_OPEN;
 }

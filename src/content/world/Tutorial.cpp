@@ -39,7 +39,10 @@ using PaymentMethod = game::PaymentState::PaymentMethod;
 namespace {
 
 /// Metres from a place to its marker, which then clears a box on the floor or a monitor on a desk.
-constexpr float OVER_THING = 0.65f;
+constexpr float OVER_THING = 0.52f;
+/// From the anchor over a customer's head down to the shoulders.
+constexpr float AT_SHOULDERS = -0.95f;
+constexpr Vec3 KNEE_HIGH = UP * 0.6f;
 constexpr Vec3 DESK_TOP = UP * layout::DESK_SIZE.y;
 
 SceneObject& AddPlace(engine::Component& step, std::string name, Vec3 position) {
@@ -66,7 +69,8 @@ public:
     void AddMonitor() {
         auto& step = AddStep<game::TakeAndPlaceMonitorStep>("Monitor", 4);
         // Under the step, or every launch would bring a free monitor.
-        auto& box = BuildComponentBox(step.Object().AddChild("", layout::MONITOR_BOX.position, layout::MONITOR_BOX.Euler()));
+        auto& box =
+            BuildComponentBox(step.Object().AddChild("", layout::MONITOR_BOX.position, layout::MONITOR_BOX.Euler()));
         box.Object().SetName("Monitor box");
         box.PCComponentConfig = &ComponentOf(game::ComponentType::Monitor, 1);
         step._boxBase = box;
@@ -92,10 +96,11 @@ public:
 
     void AddBuilding() {
         auto& step = AddStep<game::BuildPCStep>("Build", 1);
-        const Vec3 deliveries = (layout::COMPONENT_DELIVERIES.front().position + layout::COMPONENT_DELIVERIES.back().position) / 2.0f;
+        const Vec3 deliveries =
+            (layout::COMPONENT_DELIVERIES.front().position + layout::COMPONENT_DELIVERIES.back().position) / 2.0f;
         step._arrowTarget = AddMarker(step.Object(), OVER_THING);
         step._placementZone = AddPlace(step, "Build place", layout::TABLES[1].ToWorld(DESK_TOP));
-        step._boxSpawnZone = AddPlace(step, "Delivery place", deliveries + DESK_TOP);
+        step._boxSpawnZone = AddPlace(step, "Delivery place", deliveries);
         step._table = _secondTable;
     }
 
@@ -106,10 +111,10 @@ public:
         game::CustomerNPC& customer = BuildTutorialCustomer(root, {"Max", &_firstTable, 45, PaymentMethod::Card});
         customer._spawnOnStart = true;
         reservation._customerNPC = customer;
-        reservation._arrow = AddMarker(reservation.Object(), 0);
+        reservation._arrow = AddSideMarker(reservation.Object(), AT_SHOULDERS);
 
         auto& payment = AddStep<game::CustomerPaymentStep>("Payment", 2);
-        payment._arrow = AddMarker(payment.Object(), -0.4f);
+        payment._arrow = AddSideMarker(payment.Object(), AT_SHOULDERS);
         payment._customerNPC = customer;
         payment._playGameTutorialState = root.Get<game::PlayGameTutorialState>();
         payment._paymentState = customer.PaymentState();
@@ -117,7 +122,7 @@ public:
 
         auto& cleaning = AddStep<game::TableCleaningStep>("Cleaning", 1);
         cleaning._table = _firstTable;
-        cleaning._arrow = AddMarker(cleaning.Object(), 1);
+        cleaning._arrow = AddSideMarker(cleaning.Object(), 0);
         cleaning._customerReservationStep = reservation;
         cleaning._customerPaymentStep = payment;
     }
@@ -128,12 +133,11 @@ public:
         step._handUI = _handHint;
         step._firstNpcPlayGameState = AddRegular(step, {"Luna", &_firstTable, 60}, layout::CLUB_PASSAGE.Start());
         step._secondNpcPlayGameState = AddRegular(step, {"Kenji", &_secondTable, 90}, layout::CLUB_PASSAGE.End());
-        // One lift serves every place, and it must clear the head of the seated customer.
-        step._arrow = AddMarker(step.Object(), 1.6f);
-        step._notebookPos = AddPlace(step, "Shop place", layout::ADMIN_DESK.position);
+        step._arrow = AddSideMarker(step.Object(), OVER_THING);
+        step._notebookPos = AddPlace(step, "Shop place", layout::ADMIN_DESK.position + KNEE_HIGH);
         step._boxSpawnPos = AddPlace(step, "Delivery place", layout::PRODUCT_DELIVERIES.front().position);
-        step._trashPos = AddPlace(step, "Trash place", layout::TRASH_CART.position);
-        step._shielfPos = AddPlace(step, "Shelf place", layout::RACKS[1].ToWorld({0, 0, -0.4f}));
+        step._trashPos = AddPlace(step, "Trash place", layout::TRASH_CART.position + KNEE_HIGH);
+        step._shielfPos = AddPlace(step, "Shelf place", layout::RACKS[1].position + KNEE_HIGH);
         step._shielfContainer = _scene.Find<game::ProductsManager>()->shelves;
         step._trashCart = _scene.Find<game::TrashCart>();
         step._productData = AllProducts().front();

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/core/LookAtCamera.h"
 #include "game/core/UIButtonsManager.h"
 
 namespace content {
@@ -32,19 +33,39 @@ private:
     Vec3 _rest{0};
 };
 
+SceneObject& AddHiddenMarker(SceneObject& parent, Vec3 position) {
+    SceneObject& marker = parent.AddChild("Marker", position);
+    marker.SetActive(false);
+    return marker;
+}
+
+void AddArrow(SceneObject& holder, float distance) {
+    SceneObject& arrow = holder.AddChild("Arrow", UP * distance);
+    arrow.Add<MeshRenderer>(emblems::MarkerArrow());
+    arrow.Add<Bob>(UP * 0.12f, 70);
+}
+
 } // namespace
 
 SceneObject& AddMarker(SceneObject& parent, float lift, Vec3 position) {
-    SceneObject& marker = parent.AddChild("Marker", position);
-    marker.SetActive(false);
-    SceneObject& arrow = marker.AddChild("Arrow", UP * lift);
-    arrow.Add<MeshRenderer>(emblems::MarkerArrow());
-    arrow.Add<Bob>(UP * 0.14f, 70);
+    SceneObject& marker = AddHiddenMarker(parent, position);
+    AddArrow(marker, lift);
+    return marker;
+}
+
+SceneObject& AddSideMarker(SceneObject& parent, float lift) {
+    SceneObject& marker = AddHiddenMarker(parent, Vec3(0));
+    SceneObject& billboard = marker.AddChild("Billboard", UP * lift);
+    billboard.Add<game::LookAtCamera>();
+    SceneObject& slant = billboard.AddChild("Slant", FORWARD * 0.3f, {0, 0, -60});
+    slant.SetLocalScale(Vec3(0.75f));
+    AddArrow(slant, 0.42f);
     return marker;
 }
 
 SceneObject& AddHandHint(Scene& scene) {
-    const Widget hint = Widget(scene.Find<game::UIButtonsManager>()->_openButton->Object()).Group("HandHint").Inactive();
+    const Widget hint =
+        Widget(scene.Find<game::UIButtonsManager>()->_openButton->Object()).Group("HandHint").Inactive();
     hint.Box("Ring", theme::GOLD, theme::PANEL_RADIUS + 10).Fill(-10).Get<Image>().Style().ringWidth = 6;
     const Widget hand = hint.Icon("touch_app", theme::GOLD).At(anchor::LEFT, {-130, 0}, Vec2(130));
     hand.Add<Bob>(RIGHT * -36.0f);

@@ -7,11 +7,14 @@ class Scene;
 class SceneObject;
 } // namespace engine
 
-// What the tutorial points with. Both start inactive.
+// What the tutorial points with. All start inactive.
 namespace content {
 
 /// An arrow that bobs `lift` metres above its object.
 engine::SceneObject& AddMarker(engine::SceneObject& parent, float lift, engine::Vec3 position = engine::Vec3(0));
+/// An arrow that points from the side at the spot `lift` metres above its object, and leaves room for a bubble or a
+/// sign.
+engine::SceneObject& AddSideMarker(engine::SceneObject& parent, float lift);
 /// A hand that taps on the HUD's Open button.
 engine::SceneObject& AddHandHint(engine::Scene& scene);
 

@@ -8,6 +8,8 @@ namespace game {
 void BoxProducts::SetProductData(const game::ProductData* product) {
     ProductData = product;
     Contanier->productData = product;
+    // The products are built before the box's first frame; a save that comes sooner must count them already.
+    Contanier->productQuantity = product->Capacity(ContainerType::Box);
 }
 
 void BoxProducts::CreateBoxChild() {
