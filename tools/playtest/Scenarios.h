@@ -1,0 +1,22 @@
+#pragma once
+
+#include "playtest/Report.h"
+#include "playtest/Session.h"
+
+namespace playtest {
+
+// Each plays a session and adds its own members to the report, also when it ends by throwing a `Failure`.
+
+void PlayTutorial(Session& session, Report& report);
+void PlayBusiness(Session& session, Report& report);
+void PlayMonkey(Session& session, Report& report);
+void PlayTour(Session& session, Report& report);
+void PlayBench(Session& session, Report& report);
+void PlayScript(Session& session, Report& report);
+
+/// Thrown out of a frame to end a scenario early, and well.
+struct Interruption {
+    bool saves;
+};
+
+} // namespace playtest
