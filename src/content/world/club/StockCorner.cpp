@@ -72,12 +72,11 @@ void AddStockCorner(const Scenery& club) {
 
     for (float aside : {-0.6f, 0.6f}) {
         AddDownlight(club, RACKS[1].ToWorld({aside, 0, -1.1f}), 1.5f);
-    }), 1.1f);
-}
-AddWallLamp(club, OnBackWall(-5.0f, 2.8f));
-AddDownlight(club, {-5.3f, 0, 7.9f}, 2.2f);
-AddDownlight(club, {-5.0f, 0, 9.55f}, 2.2f);
-AddPendant(club, {-3.4f, 2.6f, racksZ + 0.4f}, TEAL, 0.9f);
+    }
+    AddWallLamp(club, OnBackWall(-5.0f, 2.8f));
+    AddDownlight(club, {-5.3f, 0, 7.9f}, 2.2f);
+    AddDownlight(club, {-5.0f, 0, 9.55f}, 2.2f);
+    AddPendant(club, {-3.4f, 2.6f, racksZ + 0.4f}, TEAL, 0.9f);
 }
 
 } // namespace content
