@@ -21,7 +21,7 @@ MeshPtr RackModel() {
         constexpr float FRONT = -SIZE.z / 2;
         Model rack;
         rack.BevelBox({SIDE, SIZE.y, SIZE.z}, 0.006f, WOOD).On((SIZE.x - SIDE) / 2, 0, 0).MirrorX();
-        rack.Box({INNER_WIDTH, SIZE.y, 0.02f}, INDIGO_LIGHT).On(0, 0, SIZE.z / 2 - 0.01f).Glow(0.35f);
+        rack.Box({INNER_WIDTH, SIZE.y, 0.02f}, INDIGO_LIGHT).On(0, 0, SIZE.z / 2 - 0.01f);
         rack.Box({INNER_WIDTH, 0.09f, SIZE.z - 0.01f}, CHARCOAL).On(0, SIZE.y - 0.09f, 0);
         rack.Quad({INNER_WIDTH - 0.1f, 0.016f}, NEON_AMBER).At(0, SIZE.y - 0.045f, FRONT + 0.003f).Glow();
 

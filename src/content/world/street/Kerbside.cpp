@@ -25,7 +25,7 @@ Pose AtFarKerb(float x) {
 void AddLampsAndTrees(const Scenery& street) {
     const Model lamp = StreetLampModel();
     for (const Pose& pose : {AtNearKerb(-18), AtNearKerb(-6.6f), AtNearKerb(7), AtNearKerb(19), AtFarKerb(-13),
-                             AtFarKerb(-0.5f), AtFarKerb(13)}) {
+                             AtFarKerb(-0.5f), AtFarKerb(13), AtFarKerb(26), AtNearKerb(-27)}) {
         street.Put("StreetLamp", pose)
             .Show(lamp)
             .Solid({0.22f, 4, 0.22f})
