@@ -29,6 +29,9 @@ using Bones = std::array<SceneObject*, BONE_COUNT>;
 constexpr Vec3 GRIP_POSITION{-0.03f, -0.148f, 0.012f};
 constexpr Vec3 GRIP_EULER{0, 90, 180};
 
+/// Enough to take a person off their feet.
+constexpr float HIT_FORCE = 400;
+
 Bones AddBones(SceneObject& root, const Body& body) {
     Bones bones{};
     for (int bone = 0; bone < BONE_COUNT; ++bone) {
@@ -92,6 +95,7 @@ game::Skin& AddSkin(SceneObject& person, const Character& character) {
     skin._overrideController = std::make_shared<engine::AnimatorOverrideController>(PersonController());
     skin._idleAnimationClip = character.idle;
     skin._walkAnimationClip = character.walk;
+    skin._hitForce = HIT_FORCE;
     AddRagdoll(skin, bones, body.physique);
     return skin;
 }

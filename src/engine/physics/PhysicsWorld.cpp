@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,8 @@ namespace {
 
 /// A little over a sixtieth of a second, so that an ordinary frame is one step.
 constexpr float LONGEST_STEP = 0.02f;
+/// Joints make good their slack within one step, so a very short one after a long one would fling a ragdoll away.
+constexpr float SHORTEST_STEP = 0.006f;
 
 const PhysicsBody& BodyOf(const void* twin) {
     return *static_cast<const PhysicsBody*>(static_cast<const btCollisionObject*>(twin)->getUserPointer());
@@ -110,6 +113,11 @@ void PhysicsWorld::Step(float seconds) {
         }
     }
     if (std::ranges::none_of(loose, &PhysicsBody::IsAwake)) {
+        return;
+    }
+    seconds += std::exchange(_secondsOwed, 0.0f);
+    if (seconds < SHORTEST_STEP) {
+        _secondsOwed = seconds;
         return;
     }
 

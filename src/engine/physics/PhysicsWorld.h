@@ -52,6 +52,7 @@ private:
 
     std::unique_ptr<Parts> _parts;
     std::vector<std::unique_ptr<PhysicsBody>> _bodies;
+    float _secondsOwed = 0; ///< of frames too short to be stepped
 };
 
 } // namespace engine

@@ -75,7 +75,10 @@ TEST_F(SkinsTest, FallsAwayFromThePlayerAndStandsAgain) {
     for (game::Skin* skin : skins) {
         skin->ToggleRagdoll(true);
     }
-    Wait(3);
+    // Uneven frames must not shake a body loose.
+    for (int frame = 0; frame < 200; ++frame) {
+        App().Step(frame % 7 == 0 ? 0.0002f : FRAME);
+    }
     for (game::Skin* skin : skins) {
         SCOPED_TRACE(skin->Object().Name());
         const SceneObject& head = Bone(*skin, skeleton::HEAD);
