@@ -3,6 +3,7 @@
 #include "content/catalogue/Cast.h"
 #include "content/models/people/PaymentProps.h"
 #include "content/models/people/PersonController.h"
+#include "content/templates/BodyLanguage.h"
 #include "content/templates/Highlight.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -86,6 +87,7 @@ game::Skin& AddSkin(SceneObject& person, const Character& character) {
     const Bones bones = AddBones(root, body);
     bones[HIPS]->Add<engine::BlobShadow>(Vec2(0.85f));
     root.Add<engine::Animator>();
+    root.Add<BodyLanguage>();
     AddHighlight(root);
 
     game::Skin& skin = root.Add<game::Skin>();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -50,8 +51,9 @@ void Animator::Advance(float seconds) {
     if (_bindings.empty() || _boundRevision != _controller->Revision()) {
         BindClips();
     }
-    TakeTransition(seconds);
-    const float before = std::exchange(_stateTime, _stateTime + seconds);
+    TakeTransition(seconds * Speed);
+    const float before = std::exchange(_stateTime, _stateTime + seconds * Speed);
+    _blendTime += seconds;
     ShowPose();
     RaiseEvents(*_bindings[_state].clip, before, _stateTime);
 }
@@ -113,6 +115,7 @@ void Animator::TakeTransition(float seconds) {
         const float leftAt = std::exchange(_stateTime, 0.0f);
         _state = transition.to;
         _blendSeconds = transition.blendSeconds;
+        _blendTime = 0;
         _blendFrom = _pose;
         if (transition.waitsForEnd) {
             // A long frame must not swallow the clip's last events.
@@ -126,8 +129,8 @@ void Animator::ShowPose() {
     const Rig::Binding& binding = _bindings[_state];
     _pose = _rig.Rest();
     Rig::Sample(binding, binding.clip->TimeAfter(_stateTime), _pose);
-    if (_stateTime < _blendSeconds) {
-        const float weight = glm::smoothstep(0.0f, _blendSeconds, _stateTime);
+    if (_blendTime < _blendSeconds) {
+        const float weight = glm::smoothstep(0.0f, _blendSeconds, _blendTime);
         for (std::size_t i = 0; i < _pose.size(); ++i) {
             const Rig::BonePose& from = _blendFrom[i];
             _pose[i] = {Lerp(from.position, _pose[i].position, weight),

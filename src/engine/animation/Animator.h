@@ -16,6 +16,8 @@ class Animator : public Component {
 public:
     /// Raised with the name of each clip event that is passed.
     Event<std::string_view> OnEvent;
+    /// How fast the clips play. Blends take their own time whatever it is.
+    float Speed = 1;
 
     Animator() = default;
     explicit Animator(ControllerPtr controller);
@@ -51,6 +53,7 @@ private:
     int _state = 0;
     float _stateTime = 0;
     float _blendSeconds = 0;
+    float _blendTime = 0;
 
     Rig _rig;
     std::vector<Rig::Binding> _bindings; ///< one for each state

@@ -129,7 +129,7 @@ void AddStripedJumper(Figure& figure, Color color, Color stripes) {
 void AddTShirt(Figure& figure, Color color, Color trim) {
     AddBodice(figure, color, trim);
     AddShortSleeves(figure, trim);
-    AddCollar(figure, trim, 0.004f);
+    AddCollar(figure, trim, 0.012f);
 }
 
 void AddPrint(Figure& figure, const Model& motif) {

@@ -16,6 +16,8 @@ Color Flushed(Color skin, float amount) {
 void AddEyes(Figure& figure, const Features& features) {
     const Loft& skull = figure.skull;
     Model& eyes = figure.eyes;
+    // The open eye covers the line that shows when it is shut.
+    skull.Line(figure.head, Arc({EYE_X, 0.026f}, 0.034f, 228, 312, 3), 0.008f, palette::BLACK, COAT / 3).MirrorX();
     skull.Patch(eyes, Oval({EYE_X, 0}, {0.028f, 0.031f}, 10), palette::WHITE, COAT).Glow(0.25f).MirrorX();
     skull.Patch(eyes, Oval({EYE_X - 0.003f, 0}, {0.019f, 0.024f}), features.iris, 2 * COAT).MirrorX();
     skull.Patch(eyes, Oval({EYE_X - 0.003f, 0}, {0.012f, 0.015f}, 6), palette::BLACK, 3 * COAT).MirrorX();

@@ -29,7 +29,7 @@ constexpr Vec3 WRIST_AT_MOUSE{0.315f, 0.825f, 0.37f};
 engine::ClipPtr Blinking(AnimationClip clip, std::initializer_list<float> moments) {
     std::vector<AnimationClip::Key> lids;
     for (const float moment : moments) {
-        lids.insert(lids.end(), {{moment, Vec3(1)}, {moment + 0.07f, {1, 0.08f, 1}}, {moment + 0.18f, Vec3(1)}});
+        lids.insert(lids.end(), {{moment, Vec3(1)}, {moment + 0.07f, SHUT_EYES}, {moment + 0.18f, Vec3(1)}});
     }
     return clip.Scale(JOINTS[EYES].name, std::move(lids)).Share();
 }

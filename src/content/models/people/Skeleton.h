@@ -46,6 +46,7 @@ inline constexpr engine::Vec3 SKULL_CENTRE{0, 0.165f, 0.01f};
 
 /// An expression that is not being worn is shrunk into the skull.
 inline constexpr engine::Vec3 HIDDEN_FACE{0.8f};
+inline constexpr engine::Vec3 SHUT_EYES{1, 0.01f, 1};
 
 struct Joint {
     const char* name;
