@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr int SUPERSAMPLING = 3;
+constexpr int SUPERSAMPLING = 2;
 constexpr float FILLED_SHARE = 0.92f;
 /// How far the viewer stands, in sizes of the model: far enough for only a hint of perspective.
 constexpr float VIEWER_DISTANCE = 3;
@@ -15,122 +15,130 @@ constexpr float VIEWER_DISTANCE = 3;
 /// A warm key from the upper left, a cool fill from the right and a rim, for a normal as the viewer sees it.
 Vec3 StudioLight(Vec3 normal) {
     const auto from = [&](Vec3 direction) { return std::max(glm::dot(normal, glm::normalize(direction)), 0.0f); };
-    return Vec3(0.56f, 0.56f, 0.62f) + Vec3(0.62f, 0.58f, 0.5f) * from({-0.5f, 0.7f, -0.6f}) +
+    return Vec3(0.68f, 0.68f, 0.75f) + Vec3(0.75f, 0.7f, 0.6f) * from({-0.5f, 0.7f, -0.6f}) +
            Vec3(0.14f, 0.17f, 0.24f) * from({0.9f, 0, -0.3f}) + Vec3(0.2f) * from({0.4f, 0.6f, 0.7f});
 }
 
-/// Draws triangles into memory. Its colours are premultiplied.
+/// The mesh's vertices in samples from the picture's top left, with a z that is smaller for what is nearer.
+std::vector<Vec3> Project(const Mesh& mesh, Quat toViewer, int side) {
+    std::vector<Vec3> points;
+    Bounds model;
+    for (const Vertex& vertex : mesh.vertices) {
+        model.Include(points.emplace_back(toViewer * vertex.position));
+    }
+    Bounds picture;
+    for (Vec3& point : points) {
+        // Minus one over the distance orders like the distance, and is linear across the picture.
+        const Vec3 centred = point - model.Centre();
+        point = Vec3(Vec2(centred), -1) / (centred.z + glm::length(model.Size()) * VIEWER_DISTANCE);
+        picture.Include(point);
+    }
+    const float scale = FILLED_SHARE * float(side) / std::max(picture.Size().x, picture.Size().y);
+    for (Vec3& point : points) {
+        point = {Vec2(point - picture.Centre()) * Vec2(scale, -scale) + float(side) / 2, point.z};
+    }
+    return points;
+}
+
+/// Draws triangles into memory one row of pixels at a time, so that it needs next to none.
 class Easel {
 public:
     Easel(const Mesh& mesh, const PictureSettings& settings)
-        : _mesh(mesh), _side(settings.size * SUPERSAMPLING), _colors(_side * _side, Vec4(0)),
-          _depths(_side * _side, INFINITY) {
-        Project(glm::conjugate(FromEuler({settings.pitch, settings.yaw + 180, 0})));
-    }
+        : _mesh(mesh), _toViewer(glm::conjugate(FromEuler({settings.pitch, settings.yaw + 180, 0}))),
+          _size(settings.size), _points(Project(mesh, _toViewer, _size * SUPERSAMPLING)) {}
 
-    void Draw(const std::vector<std::uint32_t>& indices, const Material& material) {
+    /// Triangles are painted in the order they are added.
+    void Add(const std::vector<std::uint32_t>& indices, const Material& material) {
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-            DrawTriangle(&indices[first], material);
-        }
-    }
-
-    std::vector<Pixel> Resolve() const {
-        const int size = _side / SUPERSAMPLING;
-        std::vector<Vec4> sums(size * size, Vec4(0));
-        for (int y = 0; y < _side; ++y) {
-            for (int x = 0; x < _side; ++x) {
-                sums[y / SUPERSAMPLING * size + x / SUPERSAMPLING] += _colors[y * _side + x];
+            Triangle triangle{.material = &material};
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vertex& vertex = _mesh.vertices[indices[first + corner]];
+                triangle.points[corner] = _points[indices[first + corner]];
+                triangle.colors[corner] = Shade(vertex, material, StudioLight(_toViewer * vertex.normal));
+                triangle.uvs[corner] = vertex.uv;
+                triangle.bounds.Include(triangle.points[corner]);
+            }
+            if (Cross(triangle.points[1] - triangle.points[0], triangle.points[2] - triangle.points[0]) > 0) {
+                _triangles.push_back(triangle);
             }
         }
+    }
+
+    std::vector<Pixel> Paint() const {
         std::vector<Pixel> pixels;
-        for (const Vec4& sum : sums) {
-            const Vec3 color = sum.a > 0 ? Vec3(sum) / sum.a : Vec3(0);
-            pixels.push_back(ToPixel({color, sum.a / (SUPERSAMPLING * SUPERSAMPLING)}));
+        pixels.reserve(_size * _size);
+        std::vector<Sample> line;
+        for (int row = 0; row < _size; ++row) {
+            std::vector<Vec4> sums(_size, Vec4(0));
+            for (int step = 0; step < SUPERSAMPLING; ++step) {
+                line.assign(_size * SUPERSAMPLING, {});
+                for (const Triangle& triangle : _triangles) {
+                    PaintLine(triangle, float(row * SUPERSAMPLING + step) + 0.5f, line);
+                }
+                for (std::size_t x = 0; x < line.size(); ++x) {
+                    sums[x / SUPERSAMPLING] += line[x].color;
+                }
+            }
+            for (const Vec4& sum : sums) {
+                pixels.push_back(sum.a > 0 ? ToPixel({Vec3(sum) / sum.a, sum.a / (SUPERSAMPLING * SUPERSAMPLING)}) : Pixel());
+            }
         }
         return pixels;
     }
 
 private:
-    void Project(Quat toViewer) {
-        const auto extent = [this] {
-            Bounds box;
-            for (const Vec3& point : _points) {
-                box.Include(point);
-            }
-            return std::pair(box.Centre(), box.Size());
-        };
-        for (const Vertex& vertex : _mesh.vertices) {
-            _points.push_back(toViewer * vertex.position);
-            _lights.push_back(glm::mix(StudioLight(toViewer * vertex.normal), Vec3(1), std::min(vertex.glow, 1.0f)));
-        }
-        const auto [centre, size] = extent();
-        for (Vec3& point : _points) {
-            // Minus one over the distance orders like the distance, and is linear across the picture.
-            const float distance = point.z - centre.z + glm::length(size) * VIEWER_DISTANCE;
-            point = Vec3(Vec2(point - centre), -1) / distance;
-        }
-        const auto [middle, span] = extent();
-        const float scale = FILLED_SHARE * float(_side) / std::max(span.x, span.y);
-        for (Vec3& point : _points) {
-            point = {Vec2(point - middle) * Vec2(scale, -scale) + float(_side) / 2, point.z};
-        }
-    }
+    /// The columns of its matrices are its corners.
+    struct Triangle {
+        const Material* material;
+        glm::mat3 points{0};
+        glm::mat3x4 colors{0};
+        glm::mat3x2 uvs{0};
+        Bounds bounds;
+    };
 
-    void DrawTriangle(const std::uint32_t* corners, const Material& material) {
-        const Vec3 a = _points[corners[0]], b = _points[corners[1]], c = _points[corners[2]];
-        if (!(Cross(b - a, c - a) > 0)) {
+    struct Sample {
+        Vec4 color{0}; ///< premultiplied
+        float depth = INFINITY;
+    };
+
+    static void PaintLine(const Triangle& triangle, float y, std::vector<Sample>& line) {
+        if (y < triangle.bounds.min.y || y > triangle.bounds.max.y) {
             return;
         }
-        const glm::ivec2 low = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
-        const glm::ivec2 high = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), _side - 1);
-        for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const Vec3 weights = Barycentric(Vec2(x, y) + 0.5f, a, b, c);
-                const float depth = glm::dot(weights, Vec3(a.z, b.z, c.z));
-                if (std::min({weights.x, weights.y, weights.z}) >= 0 && depth < _depths[y * _side + x]) {
-                    Put(y * _side + x, depth, Shade(corners, weights, material), material.blend);
-                }
+        const glm::mat3& points = triangle.points;
+        const int first = int(triangle.bounds.min.x);
+        Vec3 weights = Barycentric({float(first) + 0.5f, y}, points[0], points[1], points[2]);
+        const Vec3 step = Barycentric({float(first) + 1.5f, y}, points[0], points[1], points[2]) - weights;
+        for (int x = first; x <= int(triangle.bounds.max.x); ++x, weights += step) {
+            if (std::min({weights.x, weights.y, weights.z}) < -1e-4f) {
+                continue;
+            }
+            Sample& sample = line[x];
+            if (const float depth = (points * weights).z; depth < sample.depth) {
+                const Vec4 color = ColorAt(triangle, weights);
+                const bool opaque = triangle.material->blend == Blend::Opaque;
+                sample = opaque ? Sample{{Vec3(color), 1}, depth} : Sample{color + sample.color * (1 - color.a), sample.depth};
             }
         }
     }
 
-    Vec4 Shade(const std::uint32_t* corners, Vec3 weights, const Material& material) const {
-        Vec4 color(0);
-        Vec3 light(0);
-        Vec2 uv(0);
-        for (int corner = 0; corner < 3; ++corner) {
-            color += Rgba(_mesh.vertices[corners[corner]].color) * weights[corner];
-            uv += _mesh.vertices[corners[corner]].uv * weights[corner];
-            light += _lights[corners[corner]] * weights[corner];
+    static Vec4 ColorAt(const Triangle& triangle, Vec3 weights) {
+        const Material& material = *triangle.material;
+        Vec4 color = triangle.colors * weights;
+        if (material.texture) {
+            color *= Premultiplied(material.texture->ColorAt(triangle.uvs * weights));
         }
-        const auto mapped = [uv](Color tint, const TexturePtr& map) {
-            return Rgba(map ? tint * map->ColorAt(uv) : tint);
-        };
-        color *= mapped(material.color, material.texture);
-        // The sheen keeps black plastic readable on a dark panel.
-        const Vec3 lit = Vec3(color) * light + (light - 0.5f) * 0.09f;
-        const bool shines = material.unlit || material.blend == Blend::Additive;
-        const Vec3 emission = mapped(material.emissionColor, material.emissionMap);
-        return glm::min(Vec4((shines ? Vec3(color) : lit) + emission, color.a), 1.0f);
-    }
-
-    void Put(int index, float depth, Vec4 color, Blend blend) {
-        if (blend == Blend::Opaque) {
-            _colors[index] = Vec4(Vec3(color), 1);
-            _depths[index] = depth;
-        } else if (blend == Blend::Alpha) {
-            _colors[index] = glm::mix(_colors[index], Vec4(Vec3(color), 1), color.a);
-        } else {
-            _colors[index] += Vec4(Vec3(color) * color.a * _colors[index].a, 0);
+        if (material.emissionMap) {
+            color += Vec4(Rgb(material.emissionColor * material.emissionMap->ColorAt(triangle.uvs * weights)), 0);
         }
+        return color;
     }
 
     const Mesh& _mesh;
-    int _side;
-    std::vector<Vec4> _colors;
-    std::vector<float> _depths;
+    Quat _toViewer;
+    int _size;
     std::vector<Vec3> _points;
-    std::vector<Vec3> _lights;
+    std::vector<Triangle> _triangles;
 };
 
 } // namespace
@@ -143,11 +151,11 @@ TexturePtr ModelPicture(MeshPtr mesh, std::vector<MaterialPtr> materials, const 
         for (const Blend blend : {Blend::Opaque, Blend::Alpha, Blend::Additive}) {
             for (std::size_t slot = 0; slot < materials.size(); ++slot) {
                 if (materials[slot]->blend == blend) {
-                    easel.Draw(mesh->parts[slot], *materials[slot]);
+                    easel.Add(mesh->parts[slot], *materials[slot]);
                 }
             }
         }
-        return easel.Resolve();
+        return easel.Paint();
     });
 }
 

@@ -15,6 +15,8 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <future>
+
 namespace engine {
 namespace {
 
@@ -56,15 +58,21 @@ public:
 
 private:
     void Adopt(Scene& scene, Antialiasing antialiasing) {
+        const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
         const auto textures = Texture::Living();
-        ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
-        for (const auto& texture : textures) {
-            _textures.Bind(0, *texture);
-        }
         _frame = RehearsalFor(scene);
-        DrawFrame(View(), scene.GetSystem<Atmosphere>(), antialiasing);
-
-        _composer.emplace(scene, _settings.lightFile);
+        // Other cores paint the pictures and light the scenery while the driver compiles.
+        auto prepared = std::async(std::launch::async, [&] {
+            ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
+            _composer.emplace(scene, _settings.lightFile);
+        });
+        DrawFrame(View(), atmosphere, antialiasing);
+        for (const auto& texture : textures) {
+            if (texture->GetSampling() != Texture::Sampling::Smooth) {
+                _textures.Bind(0, *texture);
+            }
+        }
+        prepared.get();
         _composed = scene.GetSystem<SceneIdentity>();
         _meshes.SetScenery(_composer->GetScenery());
     }

@@ -16,32 +16,36 @@ void main() {
 
 #else
 uniform sampler2D picture;
-uniform vec4 pixelSize;
+uniform vec4 lastPixel;
 out vec4 result;
 
-vec3 At(vec2 offset) {
-    return textureLod(picture, (gl_FragCoord.xy + offset) * pixelSize.xy, 0.0).rgb;
-}
-
-float LumaAt(vec2 offset) {
-    return dot(At(offset), vec3(0.35, 0.5, 0.15));
+// Without a GPU, fetching a pixel costs a fraction of what a filtered sample does.
+vec3 At(vec2 pixel) {
+    return texelFetch(picture, ivec2(pixel), 0).rgb;
 }
 
 void main() {
+    vec2 here = floor(gl_FragCoord.xy);
 #if SUPERSAMPLED
     vec3 sum = vec3(0.0);
     for (int index = 0; index < SUPERSAMPLING * SUPERSAMPLING; ++index) {
-        sum += At((vec2(index % SUPERSAMPLING, index / SUPERSAMPLING) + 0.5) / float(SUPERSAMPLING) - 0.5);
+        sum += At(here * float(SUPERSAMPLING) + vec2(index % SUPERSAMPLING, index / SUPERSAMPLING));
     }
     result = vec4(sum / float(SUPERSAMPLING * SUPERSAMPLING), 1.0);
 #else
-    float rising = LumaAt(vec2(0.5, 0.5)) - LumaAt(vec2(-0.5, -0.5));
-    float falling = LumaAt(vec2(0.5, -0.5)) - LumaAt(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, rising + falling);
-    // The nearer an edge is to level or upright, the longer its steps, and the further the blur has to reach.
-    vec2 size = abs(along);
-    along *= min(0.4 / (min(size.x, size.y) + 0.008), 1.3 / (max(size.x, size.y) + 0.008));
-    result = vec4((At(along) + At(-along)) * 0.5, 1.0);
+    vec2 low = max(here - 1.0, 0.0);
+    vec2 high = min(here + 1.0, lastPixel.xy);
+    vec3 left = At(vec2(low.x, here.y));
+    vec3 right = At(vec2(high.x, here.y));
+    vec3 below = At(vec2(here.x, low.y));
+    vec3 above = At(vec2(here.x, high.y));
+    // A pixel is blended with its neighbours along the way in which the picture changes least.
+    vec3 centre = At(here);
+    const vec3 LUMA = vec3(0.35, 0.5, 0.15);
+    float across = dot(abs(left - centre) + abs(right - centre), LUMA);
+    float upward = dot(abs(below - centre) + abs(above - centre), LUMA);
+    vec3 alongEdge = mix(below + above, left + right, (upward + 0.001) / (across + upward + 0.002)) * 0.5;
+    result = vec4(mix(centre, alongEdge, 0.6), 1.0);
 #endif
 }
 #endif
@@ -72,7 +76,7 @@ void Antialiaser::End() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     _programs.Use(_method == Antialiasing::Supersampling);
-    _programs.Set("pixelSize", Vec4(1.0f / Vec2(_size), 0, 0));
+    _programs.Set("lastPixel", Vec4(_size - 1, 0, 0));
     _rough->BindAsTexture();
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;

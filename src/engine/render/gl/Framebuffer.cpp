@@ -8,9 +8,7 @@ Framebuffer::Framebuffer(glm::ivec2 size) : _size(size) {
     glGenTextures(1, &_color);
     BindAsTexture();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 
     glGenRenderbuffers(1, &_depthAndStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, _depthAndStencil);

@@ -10,8 +10,30 @@ Pixel Premultiply(Pixel pixel) {
     return pixel.a == 255 ? pixel : Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
-void Allocate(const Texture& texture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Size().x, texture.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+/// The next mipmap level, which changes `size` to its own.
+std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, glm::ivec2& size) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    const int right = size.x > 1 ? 1 : 0;
+    const int below = size.y > 1 ? size.x : 0;
+    std::vector<Pixel> halved(half.x * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const Pixel* first = &pixels[2 * y * size.x + 2 * x];
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return std::uint8_t((first[0].*channel + first[right].*channel + first[below].*channel + first[below + right].*channel + 2) / 4);
+            };
+            halved[y * half.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    size = half;
+    return halved;
+}
+
+void WriteLevel(int level, glm::ivec2 size, const Pixel* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void SetSampling(const Texture& texture) {
     const Texture::Sampling sampling = texture.GetSampling();
     const GLint wrap = sampling == Texture::Sampling::Tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -53,19 +75,26 @@ void GpuTextures::ForgetDestroyed() {
 }
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
-    const std::vector<Pixel>& pixels = texture.Pixels();
-    if (copy.size != texture.Size()) {
-        copy.size = texture.Size();
-        Allocate(texture);
-    }
-    const auto [first, end] = texture.RowsChangedSince(copy.version);
-    std::vector<Pixel> rows(pixels.begin() + first * copy.size.x, pixels.begin() + end * copy.size.x);
-    std::ranges::transform(rows, rows.begin(), Premultiply);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, copy.size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    if (texture.GetSampling() != Texture::Sampling::Smooth) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    glm::ivec2 size = texture.Size();
+    const bool mipmapped = texture.GetSampling() != Texture::Sampling::Smooth;
+    const bool whole = mipmapped || copy.size != size;
+    const auto [first, end] = texture.RowsChangedSince(whole ? 0 : copy.version);
+    std::vector<Pixel> pixels(texture.Pixels().begin() + first * size.x, texture.Pixels().begin() + end * size.x);
+    std::ranges::transform(pixels, pixels.begin(), Premultiply);
+    copy.size = size;
     copy.version = texture.Version();
+
+    if (!whole) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return;
+    }
+    SetSampling(texture);
+    WriteLevel(0, size, pixels.data());
+    // A driver without a GPU takes many times as long to make the levels itself.
+    for (int level = 1; mipmapped && size != glm::ivec2(1); ++level) {
+        pixels = Halved(pixels, size);
+        WriteLevel(level, size, pixels.data());
+    }
 }
 
 } // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasDrawList.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenView.h"
+#include "engine/render/Outline.h"
+#include "tests/engine/render/Shapes.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color BLUE{0, 0, 1};
+
+/// A camera at the origin, and a blue wall that fills its view.
+class RendererTest : public support::EngineTest {
+protected:
+    RendererTest() { AddGlowingBox({0, 0, 6}, {30, 30, 0.1f}, BLUE).Get<MeshRenderer>().MakeStatic(); }
+
+    SceneObject& AddGlowingBox(Vec3 position, Vec3 size, Color color) {
+        SceneObject& box = Scene().AddObject("Box", position);
+        box.Add<MeshRenderer>(support::BoxMesh(size, color, 1));
+        return box;
+    }
+
+    void Look() { _picture = view.Capture(Scene(), Antialiasing::EdgeFilter); }
+    Color OnScreen(Vec2 pixel) const { return _picture->ColorAt(Vec2(pixel.x, Screen::Size().y - pixel.y) / Screen::Size()); }
+    Color At(Vec3 point, Vec2 pixelsAside = Vec2(0)) const { return OnScreen(Vec2(camera.WorldToScreenPoint(point)) + pixelsAside); }
+
+    Camera& camera = Scene().AddObject("Camera").Add<Camera>();
+    OffscreenView view;
+
+private:
+    TexturePtr _picture;
+};
+
+TEST_F(RendererTest, TheHandAndOutlinesShowThroughAWall) {
+    SceneObject& hidden = AddGlowingBox({0, 0, 9}, {2, 2, 0.01f}, colors::WHITE);
+    SceneObject& outlinedApart = AddGlowingBox({4, 0, 9}, {2, 2, 0.01f}, colors::WHITE);
+    outlinedApart.SetParent(&hidden);
+    outlinedApart.Add<Outline>().SetEnabled(false);
+    hidden.Add<Outline>(colors::RED);
+    AddGlowingBox({-4, 2, 9}, Vec3(1), colors::GREEN).SetLayer(ON_HAND_LAYER);
+    Look();
+
+    EXPECT_EQ(At({-4, 2, 9}), colors::GREEN);
+    EXPECT_EQ(At({0, 0, 9}), BLUE);
+    EXPECT_EQ(At({1, 0, 9}, {-2, 0}), BLUE);
+    EXPECT_EQ(At({1, 0, 9}, {1, 0}), colors::RED);
+    EXPECT_EQ(At({5, 0, 9}, {1, 0}), BLUE);
+}
+
+TEST_F(RendererTest, FollowsMovesMaterialsAndTexturesFromFrameToFrame) {
+    const MaterialPtr shared = MakeMaterial();
+    SceneObject& screen = AddGlowingBox({-1, 0, 4}, {1, 1, 0.01f}, colors::BLACK);
+    screen.Get<MeshRenderer>().SetMaterials({shared});
+    AddGlowingBox({1, 0, 4}, Vec3(1), colors::BLACK).Get<MeshRenderer>().SetMaterials({shared});
+    Look();
+
+    const TexturePtr video = Texture::Blank({8, 8}, colors::RED);
+    *screen.Get<MeshRenderer>().OwnMaterials()[0] = {.emissionMap = video, .emissionColor = colors::WHITE};
+    Look();
+    EXPECT_EQ(At({-1, 0, 4}), colors::RED);
+    EXPECT_EQ(At({1, 0, 4}), colors::BLACK);
+
+    video->Write({0, 4}, {4, 4}, std::vector(16, Pixel::From(colors::GREEN)));
+    screen.SetPosition({-1, 1.2f, 4});
+    Look();
+    EXPECT_EQ(At({-1, 0, 4}), BLUE);
+    EXPECT_EQ(At({-1.3f, 0.9f, 4}), colors::GREEN);
+    EXPECT_EQ(At({-1.3f, 1.5f, 4}), colors::RED);
+}
+
+TEST_F(RendererTest, MovingMeshesShareOneDrawCall) {
+    AddGlowingBox({0, 0, 4}, Vec3(0.1f), colors::RED);
+    const RenderStats one = view.Draw(Scene());
+    for (int index = 1; index <= 20; ++index) {
+        AddGlowingBox({0.1f * float(index), 0, 4}, Vec3(0.1f), colors::GREEN);
+    }
+    const RenderStats many = view.Draw(Scene());
+    EXPECT_EQ(many.drawCalls, one.drawCalls);
+    EXPECT_GT(many.triangles, one.triangles);
+}
+
+TEST_F(RendererTest, CanvasQuadsKeepTheirOrderShapeAndClip) {
+    const TexturePtr green = Texture::Blank({4, 4}, colors::GREEN);
+    Scene().GetSystem<CanvasSource>().fill = [&](CanvasDrawList& list) {
+        list.screen = {
+            {.min = {0, 0}, .max = {400, 400}, .topColor = colors::RED, .bottomColor = colors::RED, .cornerRadius = 40},
+            {.min = {100, 100}, .max = {300, 300}, .texture = green.get(), .clipMax = {250, 999}},
+            {.min = {140, 140}, .max = {220, 220}, .radialFill = 0.25f},
+        };
+    };
+    Look();
+
+    const std::pair<Vec2, Color> expected[] = {
+        {{4, 4}, BLUE},              {{50, 4}, colors::RED},      {{120, 120}, colors::GREEN},
+        {{270, 200}, colors::RED},   {{200, 200}, colors::WHITE}, {{200, 160}, colors::GREEN},
+        {{160, 200}, colors::GREEN},
+    };
+    for (const auto& [pixel, color] : expected) {
+        EXPECT_EQ(OnScreen(pixel), color) << pixel.x << ", " << pixel.y;
+    }
+}
+
+} // namespace
+} // namespace engine
