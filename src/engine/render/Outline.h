@@ -6,7 +6,8 @@
 namespace engine {
 
 /// While enabled, draws a line around the meshes on and below its object, leaving out the branches that have an
-/// outline of their own. It shows through whatever stands in front. Like any component it starts enabled.
+/// outline of their own. Red is an alarm, and alone shows through what stands in front. Like any component it
+/// starts enabled.
 class Outline : public Registered<Outline> {
 public:
     explicit Outline(Color color = colors::GREEN) : _color(color) {}

@@ -4,10 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/Parallel.h"
-#include "engine/render/draw/Rehearsal.h"
-#include "engine/render/gl/Antialiaser.h"
 #include "engine/render/draw/FrameComposer.h"
+#include "engine/render/draw/Rehearsal.h"
 #include "engine/render/draw/View.h"
+#include "engine/render/gl/Antialiaser.h"
 #include "engine/render/gl/CanvasPainter.h"
 #include "engine/render/gl/GpuTextures.h"
 #include "engine/render/gl/MeshPainter.h"
@@ -41,12 +41,12 @@ public:
         if (const auto& fill = scene.GetSystem<CanvasSource>().fill) {
             fill(_frame.canvases);
         }
-        const Camera* camera = Camera::Main(scene);
+        const Camera* camera = DropWhatIsCovered(_frame.canvases, Screen::Size()) ? nullptr : Camera::Main(scene);
         const View view = camera ? View(*camera) : View();
         if (camera) {
             _composer->Compose(_frame, view, _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos());
         }
-        DrawFrame(view, scene.GetSystem<Atmosphere>(), antialiasing);
+        DrawFrame(view, scene.GetSystem<Atmosphere>(), camera ? antialiasing : Antialiasing::None);
         return _stats;
     }
 
@@ -84,7 +84,8 @@ private:
         DrawOutlines();
         DrawOnHand();
         _antialiaser.End();
-        DrawOnScreen(_frame.gizmos);
+        glDisable(GL_DEPTH_TEST);
+        _canvases.Draw(_frame.gizmos);
         DrawOnScreen(_frame.canvases.screen);
     }
 
@@ -129,7 +130,8 @@ private:
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glStencilFunc(GL_EQUAL, 0, 1);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        DrawOnScreen(_frame.outlines);
+        glEnable(GL_DEPTH_TEST);
+        _canvases.Draw(_frame.outlines);
         glDisable(GL_STENCIL_TEST);
     }
 
@@ -152,7 +154,7 @@ private:
     MeshPainter _meshes{_textures, _stats};
     CanvasPainter _canvases{_textures, _stats};
     Antialiaser _antialiaser{_stats};
-Ref<SceneIdentity> _composed;
+    Ref<SceneIdentity> _composed;
     std::optional<FrameComposer> _composer;
     Frame _frame;
 };
@@ -161,7 +163,8 @@ Renderer::Renderer(RendererSettings settings) : _passes(std::make_unique<Passes>
 
 Renderer::~Renderer() = default;
 
-RenderStats Renderer::Draw(Scene& scene, Antialiasing antialiasing) { return _passes->Draw(scene, antialiasing);
+RenderStats Renderer::Draw(Scene& scene, Antialiasing antialiasing) {
+    return _passes->Draw(scene, antialiasing);
 }
 
 void Renderer::DrawEmpty() {

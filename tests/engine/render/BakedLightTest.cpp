@@ -27,8 +27,9 @@ protected:
     /// The lightmap's texel on the floor at that x.
     static Pixel OnFloor(const BakedLight& light, float x) {
         // The third triangle is half of the floor's top.
-        const auto [right, left, farLeft] = light.triangles[2].lightmapUv;
-        const Vec2 uv = (glm::mix(Vec2(left), Vec2(right), (x + 2) / 4) + (Vec2(farLeft) - Vec2(left)) / 2.0f) / 65535.0f;
+        const auto [left, right, nearRight] = light.triangles[2].lightmapUv;
+        const Vec2 uv =
+            (glm::mix(Vec2(left), Vec2(right), (x + 2) / 4) + (Vec2(nearRight) - Vec2(right)) / 2.0f) / 65535.0f;
         const glm::ivec2 texel(uv * Vec2(light.lightmapSize));
         return light.lightmap[texel.y * light.lightmapSize.x + texel.x];
     }

@@ -24,8 +24,12 @@ protected:
     }
 
     void Look() { _picture = view.Capture(Scene(), Antialiasing::EdgeFilter); }
-    Color OnScreen(Vec2 pixel) const { return _picture->ColorAt(Vec2(pixel.x, Screen::Size().y - pixel.y) / Screen::Size()); }
-    Color At(Vec3 point, Vec2 pixelsAside = Vec2(0)) const { return OnScreen(Vec2(camera.WorldToScreenPoint(point)) + pixelsAside); }
+    Color OnScreen(Vec2 pixel) const {
+        return _picture->ColorAt(Vec2(pixel.x, Screen::Size().y - pixel.y) / Screen::Size());
+    }
+    Color At(Vec3 point, Vec2 pixelsAside = Vec2(0)) const {
+        return OnScreen(Vec2(camera.WorldToScreenPoint(point)) + pixelsAside);
+    }
 
     Camera& camera = Scene().AddObject("Camera").Add<Camera>();
     OffscreenView view;
@@ -34,7 +38,7 @@ private:
     TexturePtr _picture;
 };
 
-TEST_F(RendererTest, TheHandAndOutlinesShowThroughAWall) {
+TEST_F(RendererTest, OnlyTheHandAndRedOutlinesShowThroughAWall) {
     SceneObject& hidden = AddGlowingBox({0, 0, 9}, {2, 2, 0.01f}, colors::WHITE);
     SceneObject& outlinedApart = AddGlowingBox({4, 0, 9}, {2, 2, 0.01f}, colors::WHITE);
     outlinedApart.SetParent(&hidden);
@@ -48,6 +52,13 @@ TEST_F(RendererTest, TheHandAndOutlinesShowThroughAWall) {
     EXPECT_EQ(At({1, 0, 9}, {-2, 0}), BLUE);
     EXPECT_EQ(At({1, 0, 9}, {1, 0}), colors::RED);
     EXPECT_EQ(At({5, 0, 9}, {1, 0}), BLUE);
+
+    hidden.Get<Outline>().SetColor(colors::GREEN);
+    Look();
+    EXPECT_EQ(At({1, 0, 9}, {1, 0}), BLUE);
+    hidden.SetPosition({0, 0, 5.9f});
+    Look();
+    EXPECT_EQ(At({1, 0, 5.9f}, {1, 0}), colors::GREEN);
 }
 
 TEST_F(RendererTest, FollowsMovesMaterialsAndTexturesFromFrameToFrame) {
@@ -94,8 +105,12 @@ TEST_F(RendererTest, CanvasQuadsKeepTheirOrderShapeAndClip) {
     Look();
 
     const std::pair<Vec2, Color> expected[] = {
-        {{4, 4}, BLUE},              {{50, 4}, colors::RED},      {{120, 120}, colors::GREEN},
-        {{270, 200}, colors::RED},   {{200, 200}, colors::WHITE}, {{200, 160}, colors::GREEN},
+        {{4, 4}, BLUE},
+        {{50, 4}, colors::RED},
+        {{120, 120}, colors::GREEN},
+        {{270, 200}, colors::RED},
+        {{200, 200}, colors::WHITE},
+        {{200, 160}, colors::GREEN},
         {{160, 200}, colors::GREEN},
     };
     for (const auto& [pixel, color] : expected) {

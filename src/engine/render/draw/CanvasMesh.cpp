@@ -12,6 +12,11 @@ bool IsTurned(const CanvasQuad& quad) {
     return std::abs(quad.transform[0].y) + std::abs(quad.transform[1].x) > 1e-5f;
 }
 
+bool IsShaped(const CanvasQuad& quad) {
+    return quad.cornerRadius > 0 || quad.borderWidth > 0 || quad.softness > 0 || quad.radialFill < 1 ||
+           (IsTurned(quad) && !quad.texture);
+}
+
 bool Overlap(const Bounds& one, const Bounds& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
 }
@@ -34,9 +39,7 @@ void CanvasMesh::AddQuad(const CanvasQuad& quad, const Mat4& toClip) {
     if (!(size.x > 0 && size.y > 0 && scale.x > 0 && scale.y > 0 && quad.radialFill > 0)) {
         return;
     }
-    const bool shaped = quad.cornerRadius > 0 || quad.borderWidth > 0 || quad.softness > 0 || quad.radialFill < 1 ||
-                        (IsTurned(quad) && !quad.texture);
-    if (!shaped) {
+    if (!IsShaped(quad)) {
         AddPatch(quad, toClip, quad.min, quad.max, false);
         return;
     }
@@ -82,9 +85,11 @@ void CanvasMesh::AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, 
     for (int index = 0; index < 4; ++index) {
         const Vec2 share = (corners[index] - quad.min) / (2.0f * half);
         const Vec4 position = toClip * Vec4(quad.transform * Vec3(corners[index], 1), 0, 1);
-        vertices[index] = {position, ToPixel(Premultiplied(Lerp(quad.bottomColor, quad.topColor, share.y))),
+        vertices[index] = {position,
+                           ToPixel(Premultiplied(Lerp(quad.bottomColor, quad.topColor, share.y))),
                            glm::mix(quad.uvTopLeft, quad.uvBottomRight, Vec2(share.x, 1 - share.y)),
-                           {corners[index] - quad.min - half, half}, shape};
+                           {corners[index] - quad.min - half, half},
+                           shape};
         area.Include(Vec3(Vec2(position) / std::max(position.w, 1e-3f), 0));
     }
     if (Overlap(area, {Vec3(-1), Vec3(1)})) {
@@ -96,7 +101,8 @@ void CanvasMesh::AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, 
 CanvasMesh::Run& CanvasMesh::RunFor(const Texture* texture, bool shaped, const Bounds& area) {
     const auto isOfKind = [&](const Run& run) { return run.texture == texture && run.shaped == shaped; };
     const auto stop = std::find_if(_runs.rbegin(), _runs.rend(), [&](const Run& run) {
-        return isOfKind(run) || std::ranges::any_of(run.areas, [&](const Bounds& other) { return Overlap(area, other); });
+        return isOfKind(run) ||
+               std::ranges::any_of(run.areas, [&](const Bounds& other) { return Overlap(area, other); });
     });
     Run& run = stop != _runs.rend() && isOfKind(*stop) ? *stop : _runs.emplace_back(Run{texture, shaped});
 
@@ -110,6 +116,22 @@ CanvasMesh::Run& CanvasMesh::RunFor(const Texture* texture, bool shaped, const B
     }
     run.areas.push_back(area);
     return run;
+}
+
+bool DropWhatIsCovered(CanvasDrawList& list, Vec2 screenSize) {
+    const auto cover = std::find_if(list.screen.rbegin(), list.screen.rend(), [&](const CanvasQuad& quad) {
+        const Vec2 low = glm::max(quad.transform * Vec3(quad.min, 1), quad.clipMin);
+        const Vec2 high = glm::min(quad.transform * Vec3(quad.max, 1), quad.clipMax);
+        const Vec2 gap = glm::max(low, screenSize - high);
+        return gap.x < 0.5f && gap.y < 0.5f && !IsShaped(quad) && !quad.texture && quad.topColor.a >= 1 &&
+               quad.bottomColor.a >= 1;
+    });
+    if (cover == list.screen.rend()) {
+        return false;
+    }
+    list.screen.erase(list.screen.begin(), std::prev(cover.base()));
+    list.world.clear();
+    return true;
 }
 
 } // namespace engine

@@ -42,4 +42,7 @@ private:
     std::vector<Run> _runs;
 };
 
+/// Drops all that lies behind a quad which hides the whole screen. False if there is no such quad.
+bool DropWhatIsCovered(CanvasDrawList& list, Vec2 screenSize);
+
 } // namespace engine

@@ -21,7 +21,8 @@ void Frame::Add(std::vector<Batch>& batches, const Surface& surface, Vec3 eye) {
     if (indices.size() == first) {
         return;
     }
-    if (batches.empty() || batches.back().style != surface.style || batches.back().first + batches.back().count != first) {
+    if (batches.empty() || batches.back().style != surface.style ||
+        batches.back().first + batches.back().count != first) {
         batches.push_back({surface.style, first});
     }
     batches.back().count += indices.size() - first;
@@ -29,8 +30,9 @@ void Frame::Add(std::vector<Batch>& batches, const Surface& surface, Vec3 eye) {
 
 void Frame::Clear() {
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
-    clear(vertices, indices, solids, sky, shadowSprites, translucent, airSprites, outlineMask, outlines, onHand, gizmos,
-          canvases.world, canvases.screen);
+    clear(vertices, indices, solids, sky, shadowSprites, translucent, airSprites, outlineMask, onHand, canvases.world,
+          canvases.screen);
+    outlines = gizmos = {};
 }
 
 } // namespace engine

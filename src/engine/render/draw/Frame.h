@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/CanvasDrawList.h"
+#include "engine/render/draw/CanvasMesh.h"
 #include "engine/render/draw/Surface.h"
 
 namespace engine {
@@ -31,9 +31,9 @@ struct Frame {
     std::vector<Batch> airSprites;
     /// What is outlined, and the lines that show only outside it.
     std::vector<Batch> outlineMask;
-    std::vector<CanvasQuad> outlines;
+    CanvasMesh outlines;
     std::vector<Batch> onHand;
-    std::vector<CanvasQuad> gizmos;
+    CanvasMesh gizmos;
     CanvasDrawList canvases;
 };
 

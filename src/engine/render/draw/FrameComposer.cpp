@@ -51,7 +51,7 @@ void FrameComposer::Compose(Frame& frame, const View& view, const Gizmos& gizmos
     AddSolids(frame, frame.onHand, onHand, view.eye);
     AddTranslucent(frame, frame.onHand, onHand, view.eye);
     for (const Gizmos::Segment& segment : gizmos.Segments()) {
-        AddScreenLine(frame.gizmos, view, segment.from, segment.to, GIZMO_WIDTH, segment.color);
+        AddScreenLine(frame.gizmos, view, segment.from, segment.to, {segment.color, GIZMO_WIDTH});
     }
 }
 

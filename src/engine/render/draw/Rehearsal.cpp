@@ -47,7 +47,7 @@ Frame RehearsalFor(const Scene& scene) {
         frame.solids.push_back({.count = 3});
         frame.solids.back().style.emissionMap = texture;
     }
-    frame.outlines = {round};
+    frame.outlines.Add({&round, 1}, Mat4(1));
     frame.canvases = {.world = {{.quads = quads}}, .screen = quads};
     return frame;
 }

@@ -8,6 +8,8 @@ namespace {
 
 /// As a share of the screen's height. Half of the stroke is hidden by the thing that it surrounds.
 constexpr float SILHOUETTE_WIDTH = 0.0075f;
+/// The share of the way to the eye by which a line is lifted, clear of the floor or wall that it lies on.
+constexpr float LIFT = 0.04f;
 
 /// Cuts a line in clip space down to what is ahead and near the screen; false when nothing is left.
 bool Clip(Vec4& from, Vec4& to) {
@@ -28,33 +30,40 @@ bool Clip(Vec4& from, Vec4& to) {
 
 } // namespace
 
-void AddScreenLine(std::vector<CanvasQuad>& lines, const View& view, Vec3 from, Vec3 to, float width, Color color) {
-    Vec4 start = view.viewProjection * Vec4(from, 1);
-    Vec4 end = view.viewProjection * Vec4(to, 1);
+void AddScreenLine(CanvasMesh& lines, const View& view, Vec3 from, Vec3 to, const Stroke& stroke) {
+    const auto project = [&](Vec3 point) { return view.viewProjection * Vec4(glm::mix(point, view.eye, LIFT), 1); };
+    Vec4 start = project(from);
+    Vec4 end = project(to);
     if (!Clip(start, end)) {
         return;
     }
-    const auto pixel = [&](Vec4 point) { return (Vec2(point) / point.w + 1.0f) * view.screenSize / 2.0f; };
-    const float length = glm::distance(pixel(start), pixel(end));
-    if (!(length > 0.6f)) {
+    start /= start.w;
+    end /= end.w;
+    if (stroke.inFront) {
+        start.z = end.z = -0.99f;
+    }
+    const Vec2 halfScreen = view.screenSize / 2.0f;
+    const Vec2 pixels = Vec2(end - start) * halfScreen;
+    const float length = glm::length(pixels);
+    if (!(length > 0.8f)) {
         return;
     }
-    const Vec2 along = (pixel(end) - pixel(start)) / length;
-    lines.push_back({.min = Vec2(-width / 2),
-                     .max = Vec2(length, 0) + width / 2,
-                     .transform = {along, Vec2(-along.y, along.x), pixel(start)},
-                     .topColor = color,
-                     .bottomColor = color,
-                     .cornerRadius = width / 2});
+    // The stroke is a canvas of its own, which lies along the line and is measured in pixels.
+    const Vec2 across = Vec2(-pixels.y, pixels.x) / length / halfScreen;
+    const CanvasQuad quad{.min = Vec2(-stroke.width / 2),
+                          .max = Vec2(length, 0) + stroke.width / 2,
+                          .topColor = stroke.color,
+                          .bottomColor = stroke.color,
+                          .cornerRadius = stroke.width / 2};
+    lines.Add({&quad, 1}, Mat4((end - start) / length, Vec4(across, 0, 0), Vec4(0), start));
 }
 
-void AddSilhouette(std::vector<CanvasQuad>& lines, const View& view, const MeshShape& shape, const Mat4& toWorld,
-                   Color color) {
+void AddSilhouette(CanvasMesh& lines, const View& view, const MeshShape& shape, const Mat4& toWorld, Color color) {
+    const Stroke stroke{color, view.screenSize.y * SILHOUETTE_WIDTH, color == colors::RED};
     const Vec4 eye = glm::inverse(toWorld) * Vec4(view.eye, 1);
     for (const MeshShape::Edge& edge : shape.Creases()) {
         if ((glm::dot(edge.planes[0], eye) > 0) != (glm::dot(edge.planes[1], eye) > 0)) {
-            AddScreenLine(lines, view, toWorld * Vec4(edge.from, 1), toWorld * Vec4(edge.to, 1),
-                          view.screenSize.y * SILHOUETTE_WIDTH, color);
+            AddScreenLine(lines, view, toWorld * Vec4(edge.from, 1), toWorld * Vec4(edge.to, 1), stroke);
         }
     }
 }
