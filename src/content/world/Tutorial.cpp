@@ -108,7 +108,8 @@ public:
     void AddFirstCustomer() {
         auto& reservation = AddStep<game::CustomerReservationStep>("Reservation", 2);
         SceneObject& root = AddPlace(reservation, "First customer", layout::FIRST_CUSTOMER_ROUTE.start);
-        game::CustomerNPC& customer = BuildTutorialCustomer(root, {"Max", &_firstTable, 45, PaymentMethod::Card});
+        // Minutes that cost no whole dollar: the guided keys then spell the bill as the receipt prints it.
+        game::CustomerNPC& customer = BuildTutorialCustomer(root, {"Max", &_firstTable, 40, PaymentMethod::Card});
         customer._spawnOnStart = true;
         reservation._customerNPC = customer;
         reservation._arrow = AddSideMarker(reservation.Object(), AT_SHOULDERS);

@@ -20,7 +20,8 @@ void CardPaymentPanelButtons::Initialize(const ValueAction& enterValue, Action d
 void CardPaymentPanelButtons::InitializeNumberButtons(const ValueAction& enterValue, AudioManager& audioManager,
                                                       const AudioClip& clickSfx) {
     for (std::size_t digit = 0; digit < _numberButtons.size(); ++digit) {
-        BindPaymentKey(*_numberButtons[digit], std::bind_front(enterValue, static_cast<float>(digit)), audioManager, clickSfx);
+        BindPaymentKey(*_numberButtons[digit], std::bind_front(enterValue, static_cast<float>(digit)), audioManager,
+                       clickSfx);
     }
 }
 
@@ -40,7 +41,7 @@ void CardPaymentPanelButtons::SetButtonsInteractable(const std::vector<bool>& nu
 
 void CardPaymentPanelButtons::LockAllExceptNumber(int numberIndex) {
     if (numberIndex < 0 || numberIndex >= std::ssize(_numberButtons)) {
-        throw std::out_of_range("Number index must be between 0 and 9. (Parameter 'numberIndex')");
+        throw std::out_of_range("numberIndex: Number index must be between 0 and 9.");
     }
     LockAllExcept(*_numberButtons[numberIndex]);
 }

@@ -47,7 +47,8 @@ protected:
     Moment Now() {
         const auto& steps = The<TutorialManager>()._tutorialSteps;
         const TutorialStep* step = The<TutorialManager>().CurrentStep();
-        return {Lesson(std::find(steps.begin(), steps.end(), step) - steps.begin()), step ? step->DescriptionIndex() : 0};
+        return {Lesson(std::find(steps.begin(), steps.end(), step) - steps.begin()),
+                step ? step->DescriptionIndex() : 0};
     }
 
     [[nodiscard]] testing::AssertionResult PlayTo(Moment goal) {
@@ -77,6 +78,7 @@ protected:
 
     void Carry(BoxBase* box, IInteractable& destination) {
         if (!The<BoxController>().HasBox()) {
+            ASSERT_TRUE(box);
             Use(*box);
         } else if (!TapAny("Open")) {
             Use(destination);
