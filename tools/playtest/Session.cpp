@@ -2,6 +2,7 @@
 
 #include "content/world/ClubScene.h"
 #include "engine/render/OffscreenView.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/UiQueries.h"
 #include "playtest/Failure.h"
@@ -30,7 +31,7 @@ Session::~Session() = default;
 
 OffscreenView& Session::View() {
     if (!_view) {
-        _view = std::make_unique<OffscreenView>();
+        _view = std::make_unique<OffscreenView>(RendererSettings{.lightFile = AssetPath(content::CLUB_LIGHT_FILE)});
     }
     return *_view;
 }

@@ -30,8 +30,10 @@ namespace {
 game::PC::ComponentInfo AddSlot(SceneObject& table, int number, ComponentType type) {
     game::PC::ComponentInfo slot;
     slot.Type = type;
-    for (int stars = 1; stars <= MAX_STARS; ++stars) {
-        slot.Components.emplace_back(AddComponentVariant(table, ComponentOf(type, stars)));
+    for (const game::PCComponentConfig* model : AllComponents()) {
+        if (model->componentType() == type) {
+            slot.Components.emplace_back(AddComponentVariant(table, *model));
+        }
     }
     // A new player finds the first PC lacking only its monitor, and builds all the others.
     if (number == 1 && type != ComponentType::Monitor) {

@@ -15,6 +15,9 @@ void StartVideo(bool onDisplay) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!onDisplay) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland cannot be there without that folder, and complains on standard error when it is tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("There is no display to draw on ({}).", SDL_GetError()));
@@ -42,7 +45,7 @@ GlContext::GlContext(const std::optional<WindowSettings>& window) {
     bool opened = Open(settings, 0);
     if (opened && window && !DrawsInSoftware()) {
         _multisampled = Open(settings, SAMPLES);
-opened = _multisampled || Open(settings, 0);
+        opened = _multisampled || Open(settings, 0);
     }
     if (!opened) {
         const std::string reason = SDL_GetError();
