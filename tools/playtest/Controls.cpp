@@ -12,7 +12,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int FINGER = 2;
 constexpr float PATIENCE = 1.5f;     // seconds
 constexpr float TAP_SECONDS = 0.05f; // down, and then up before the next
 

@@ -16,6 +16,9 @@ class Session;
 /// The screen's buttons, pressed where they are. One that a finger would not reach is a `Setback`.
 class Controls {
 public:
+    /// The one that presses them.
+    static constexpr int FINGER = 2;
+
     explicit Controls(Session& session) : _session(session) {}
 
     /// The reachable control of that name, or none.

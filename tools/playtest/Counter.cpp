@@ -33,7 +33,9 @@ Counter::Counter(Session& session, Hands& hands)
     : _session(session), _club(session.GetClub()), _hands(hands), _controls(hands.GetControls()) {}
 
 void Counter::OpenReservation(const CustomerNPC& customer) {
-    _hands.Use(customer.Object(), [&] { return IsOpen(_club.reservation); });
+    if (!IsOpen(_club.reservation)) {
+        _hands.Use(customer.Object(), [&] { return IsOpen(_club.reservation); });
+    }
 }
 
 void Counter::AnswerReservation() {
@@ -109,10 +111,14 @@ void Counter::LeaveShop() {
     }
 }
 
-void Counter::CloseWindows() {
+void Counter::CloseSettings() {
     if (const SceneObject* close = _controls.Find("CloseSettings")) {
         _controls.Tap(*close);
     }
+}
+
+void Counter::CloseWindows() {
+    CloseSettings();
     if (IsOpen(_club.sale)) {
         _controls.Tap(_club.sale._cancleBtn->Object());
     }

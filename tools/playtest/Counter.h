@@ -27,6 +27,8 @@ public:
     bool Buy(const game::ProductData& product);
     void LeaveShop();
 
+    /// If they are open.
+    void CloseSettings();
     /// Closes whatever window is open, the way a player who wants to get on would.
     void CloseWindows();
 

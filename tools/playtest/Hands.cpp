@@ -76,10 +76,11 @@ void Hands::Install(const Table& table) {
 
 void Hands::Shelve(const ShelfContainer& shelf) {
     OpenBox();
-    const int capacity = _club.hand.ProductData()->Capacity(ContainerType::Shelf);
     const auto done = [&] {
         const Container* inside = ProductsIn(_club.hand.Box());
-        return !_club.hand.HasBox() || shelf.StockedQuantity() == capacity || (inside && inside->productQuantity == 0);
+        const ProductData* stocked = shelf.StockedProduct();
+        return !_club.hand.HasBox() || (inside && inside->productQuantity == 0) ||
+               (stocked && shelf.StockedQuantity() == stocked->Capacity(ContainerType::Shelf));
     };
     Use(shelf.Object(), done, 3);
 }
@@ -120,6 +121,13 @@ void Hands::Sell(const Table& table, ComponentType type) {
     _controls.Tap(_club.buttons._sellButton->Object());
     _controls.Tap(_club.sale._okBtn->Object());
     Expect([&] { return !InstalledIn(table, type); }, 0.2f, "the component is not sold");
+}
+
+void Hands::SellBox() {
+    OpenBox();
+    _controls.Tap(_club.buttons._sellButton->Object());
+    _controls.Tap(_club.sale._okBtn->Object());
+    Expect([&] { return !_club.hand.HasBox(); }, 0.2f, "the box is not sold");
 }
 
 void Hands::TakeTool(const HandInstrumentControllerBase& tool) {

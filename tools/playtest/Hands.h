@@ -31,6 +31,8 @@ public:
     void Clean(const game::Table& table);
     /// Sells what the table has in that slot.
     void Sell(const game::Table& table, game::ComponentType type);
+    /// Sells the component in the hand.
+    void SellBox();
 
     void TakeTool(const game::HandInstrumentControllerBase& tool);
     void PutToolBack();

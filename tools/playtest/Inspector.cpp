@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/scene/Time.h"
+#include "game/customers/PlayGameState.h"
 #include "playtest/Failure.h"
 #include "playtest/Session.h"
 
@@ -12,12 +13,33 @@ using namespace engine;
 using namespace game;
 
 constexpr float LONGEST_STANDSTILL = 30; // game seconds
+constexpr long FRAMES_BETWEEN_POSE_CHECKS = 20;
 constexpr long FRAMES_BETWEEN_BOX_CHECKS = 300;
+
+/// With a path, or in a state that is nothing but a walk.
+bool IsWalking(const CustomerNPC& customer) {
+    const std::string_view state = StateOf(customer);
+    return customer.IsRunning() &&
+           (customer.Agent->HasPath() || state == "MoveToClubState" || state == "ExitState" || state == "EvadeState" ||
+            (state.starts_with("PlayGame") && !customer.PlayGameState().IsPlaying()));
+}
+
+void CheckPosesBelow(const SceneObject& object) {
+    if (!IsFinite(object.LocalPosition()) || !IsFinite(object.LocalRotation() * object.LocalScale())) {
+        throw Failure(fmt::format("the pose of {} is not finite", object.Name()));
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActiveSelf()) {
+            CheckPosesBelow(*child);
+        }
+    }
+}
 
 } // namespace
 
 Inspector::Inspector(Session& session, const Sightlines& sightlines)
-    : _session(session), _club(session.GetClub()), _sightlines(sightlines), _ledger(_club) {
+    : _session(session), _club(session.GetClub()), _sightlines(sightlines), _ledger(_club),
+      _people(_club.scene.FindAll<NPCBase>()) {
     session.OnFrame.Add(this, &Inspector::Check);
 }
 
@@ -28,7 +50,9 @@ void Inspector::Check() {
     _ledger.Check();
     CheckTables();
     CheckWalkers();
-    CheckPoses();
+    if (Time::Frame() % FRAMES_BETWEEN_POSE_CHECKS == 0) {
+        CheckPoses();
+    }
     if (Time::Frame() % FRAMES_BETWEEN_BOX_CHECKS == 0) {
         CheckBoxes();
     }
@@ -49,8 +73,7 @@ void Inspector::CheckWalkers() {
     for (const CustomerNPC* customer : _club.allCustomers) {
         const Vec3 position = customer->Object().Position();
         Whereabouts& last = _walkers.try_emplace(customer, position, Time::Now()).first->second;
-        if (!customer->Agent->IsRunning() || !customer->Agent->HasPath() ||
-            glm::distance(position, last.position) > 1) {
+        if (!IsWalking(*customer) || glm::distance(position, last.position) > 1) {
             last = {position, Time::Now()};
         } else if (Time::Now() - last.since > LONGEST_STANDSTILL) {
             throw Failure(fmt::format("{} gets nowhere at ({:.2f}, {:.2f}) in {}", customer->Name(), position.x,
@@ -60,17 +83,12 @@ void Inspector::CheckWalkers() {
 }
 
 void Inspector::CheckPoses() const {
-    const auto check = [](const SceneObject& object) {
-        if (!IsFinite(object.Position()) || !IsFinite(object.Forward())) {
-            throw Failure(fmt::format("the pose of {} is not finite", object.Name()));
-        }
-    };
-    check(*_club.player._cameraContainer);
-    for (const CustomerNPC* customer : _club.allCustomers) {
-        check(customer->Object());
+    CheckPosesBelow(_club.player.Object());
+    for (const NPCBase* person : _people) {
+        CheckPosesBelow(person->Object());
     }
     for (const BoxBase* box : _club.Boxes()) {
-        check(box->Object());
+        CheckPosesBelow(box->Object());
     }
 }
 

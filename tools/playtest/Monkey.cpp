@@ -1,13 +1,12 @@
 #include "playtest/Monkey.h"
 
-#include "engine/device/Screen.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Rectangle.h"
-#include "engine/ui/UiQueries.h"
 #include "game/club/PCComponent.h"
 #include "playtest/Failure.h"
+#include "playtest/HeldKey.h"
 #include "playtest/Session.h"
+#include "playtest/StrayFinger.h"
 
 namespace playtest {
 
@@ -18,37 +17,44 @@ Monkey::Monkey(Session& session, Hands& hands)
     : _session(session), _club(session.GetClub()), _hands(hands), _counter(session, hands),
       _random(RandomGenerator(session.GetOptions().seed).Fork()) {}
 
-void Monkey::MakeMischief() {
-    constexpr std::array MISCHIEF{&Monkey::TapAnyButton,
-                                  &Monkey::TapAnyButton,
-                                  &Monkey::TapAnyButton,
-                                  &Monkey::TapAnywhere,
-                                  &Monkey::MashWithTwoFingers,
-                                  &Monkey::MashWithTwoFingers,
-                                  &Monkey::Wander,
-                                  &Monkey::HoldInteract,
-                                  &Monkey::PokeSomething,
-                                  &Monkey::PokeSomething,
-                                  &Monkey::ThrowABox,
-                                  &Monkey::MeddleWithAComponent,
-                                  &Monkey::SwingAtSomeone,
-                                  &Monkey::Pause,
-                                  &Monkey::ChangeSpeed,
-                                  &Monkey::PressSaveKey};
-    if (_club.shopWindow.IsShowing() && !CanAffordLosses()) {
-        _counter.CloseWindows();
+void Monkey::Act(const std::function<void()>& job) {
+    if (IsClubAtStake(_club)) {
+        job();
+        return;
     }
     try {
-        (this->*_random.Pick(MISCHIEF))();
+        std::optional<StrayFinger> strayFinger;
+        if (Chance(50)) {
+            strayFinger.emplace(_session, _random);
+        }
+        if (Chance(45)) {
+            job();
+        } else {
+            MakeMischief();
+        }
+    } catch (const Distraction&) {
+        _hands.GetPilot().LetGo();
     } catch (const Setback&) {
         // Mischief need not succeed.
         _hands.GetPilot().LetGo();
     }
 }
 
+void Monkey::MakeMischief() {
+    constexpr std::array ON_THE_SCREEN{&Monkey::TapAnyButton,       &Monkey::TapAnyButton, &Monkey::TapAnywhere,
+                                       &Monkey::MashWithTwoFingers, &Monkey::Wander,       &Monkey::HoldInteract,
+                                       &Monkey::MashWithTwoFingers, &Monkey::Pause,        &Monkey::ChangeSpeed,
+                                       &Monkey::PressSaveKey};
+    constexpr std::array IN_THE_CLUB{&Monkey::PokeSomething,      &Monkey::PokeSomething, &Monkey::CarryABoxToSomething,
+                                     &Monkey::ThrowABoxSomewhere, &Monkey::GoOnASpree,    &Monkey::MeddleWithAComponent,
+                                     &Monkey::SwingAtSomeone,     &Monkey::SwingAndTalk};
+    const bool canWalk = _club.player.HasControl() && _hands.GetControls().Find("Joystick");
+    (this->*(canWalk && Chance(35) ? _random.Pick(IN_THE_CLUB) : _random.Pick(ON_THE_SCREEN)))();
+}
+
 void Monkey::TapAnyButton() {
     Finger finger(_session, 3);
-    finger.Press(AnyButton());
+    finger.Press(AnyButton(_club, _random));
     _session.Wait(_random.Range(0.0f, 0.1f));
     finger.Lift();
     _session.Wait(_random.Range(0.04f, 0.3f));
@@ -56,20 +62,20 @@ void Monkey::TapAnyButton() {
 
 void Monkey::TapAnywhere() {
     Finger finger(_session, 3);
-    finger.Press(AnyPoint());
+    finger.Press(AnyPoint(_random));
     _session.Step();
-    finger.MoveTo(AnyPoint());
+    finger.MoveTo(AnyPoint(_random));
     _session.Step();
 }
 
 void Monkey::MashWithTwoFingers() {
     std::array fingers{Finger(_session, 3), Finger(_session, 4)};
-    for (int move = 0; move < 8; ++move) {
+    for (int move = 0; move < 8 && !IsClubAtStake(_club); ++move) {
         Finger& finger = _random.Pick(fingers);
         if (finger.IsDown()) {
             finger.Lift();
         } else {
-            finger.Press(AnyButton());
+            finger.Press(AnyButton(_club, _random));
         }
         _session.Wait(_random.Range(0.0f, 0.15f));
     }
@@ -77,16 +83,14 @@ void Monkey::MashWithTwoFingers() {
 
 void Monkey::Wander() {
     constexpr std::array KEYS{Key::W, Key::A, Key::S, Key::D};
-    const Key key = _random.Pick(KEYS);
-    _session.Send(KeyEvent{key, true});
+    const HeldKey key(_session, _random.Pick(KEYS));
     TapAnywhere();
-    _session.Wait(_random.Range(0.1f, 1.5f));
-    _session.Send(KeyEvent{key, false});
+    _session.Wait(_random.Range(0.1f, 1.0f));
 }
 
 void Monkey::HoldInteract() {
     Finger finger(_session, 4);
-    finger.Press(_club.buttons._interactButton->Object().Get<Rectangle>().ScreenBounds().Centre());
+    finger.Press(InteractButton());
     Wander();
 }
 
@@ -94,22 +98,39 @@ void Monkey::PokeSomething() {
     std::vector<const SceneObject*> things{&_club.cart.Object(), &_club.admin.Object(),
                                            &_random.Pick(_club.products.shelves)->Object(),
                                            &_random.Pick(_club.stands)->Object()};
-    for (const Table* table : _club.ShownTables()) {
-        things.push_back(&table->Object());
-    }
-    for (const CustomerNPC* customer : _club.Customers()) {
-        things.push_back(&customer->Object());
+    const std::vector<Table*> tables = _club.ShownTables();
+    things.push_back(&_random.Pick(tables)->Object());
+    if (const std::vector<CustomerNPC*> customers = _club.Customers(); !customers.empty()) {
+        things.push_back(&_random.Pick(customers)->Object());
     }
     _hands.Target(*_random.Pick(things));
-    _hands.GetControls().Hold(_club.buttons._interactButton->Object(), _random.Range(0.0f, 0.7f), [] { return false; });
+    PressInteract();
 }
 
-void Monkey::ThrowABox() {
-    if (const std::vector<BoxBase*> boxes = _club.Boxes(); !_club.hand.HasBox() && !boxes.empty()) {
-        _hands.PickUp(*_random.Pick(boxes));
+void Monkey::CarryABoxToSomething() {
+    SnatchABox();
+    if (Chance(70)) {
+        _hands.OpenBox();
     }
-    Wander();
-    _hands.GetControls().Tap(_club.buttons._interactButton->Object());
+    if (Chance(40)) {
+        // What the cart is still swallowing must be of no use elsewhere.
+        _hands.Target(_club.cart.Object());
+        PressInteract();
+    }
+    PokeSomething();
+}
+
+void Monkey::ThrowABoxSomewhere() {
+    SnatchABox();
+    Pilot& pilot = _hands.GetPilot();
+    const Vec3 wanted = pilot.Position() + Vec3{_random.Range(-8.0f, 8.0f), 0, _random.Range(-8.0f, 8.0f)};
+    const Vec3 direction = FromEuler({_random.Range(-70.0f, 40.0f), _random.Range(0.0f, 360.0f), 0}) * FORWARD;
+    const Vec3 place = pilot.GetSightlines().Mesh().NearestPosition(wanted, 10).value_or(pilot.Position());
+    pilot.WalkTo(place, place + direction * 100.0f);
+    // Up against whatever is there.
+    const HeldKey forward(_session, Key::W);
+    _session.Wait(_random.Range(0.1f, 1.0f));
+    PressInteract();
 }
 
 void Monkey::MeddleWithAComponent() {
@@ -118,7 +139,14 @@ void Monkey::MeddleWithAComponent() {
     if (const PCComponent* component = InstalledIn(table, _random.Pick(table.PC().Components()).type)) {
         _hands.Target(component->Object());
         MashWithTwoFingers();
+        TapAnyButton();
     }
+}
+
+void Monkey::GoOnASpree() {
+    _counter.EnterShop();
+    MashWithTwoFingers();
+    MashWithTwoFingers();
 }
 
 void Monkey::SwingAtSomeone() {
@@ -129,9 +157,27 @@ void Monkey::SwingAtSomeone() {
     }
 }
 
+void Monkey::SwingAndTalk() {
+    const CustomerNPC* victim = _club.WaitingIn("ReservationState");
+    if (!victim) {
+        return;
+    }
+    // The swing begins beside the customer, and goes on while a second finger opens the dialogue.
+    _hands.TakeTool(_club.bat);
+    _hands.Target(victim->Object());
+    _hands.GetPilot().LookAt(victim->Object().Position() + UP * 4.0f);
+    _session.Wait(0.15f);
+    Finger swinging(_session, 3);
+    swinging.Press(InteractButton());
+    _hands.GetPilot().AimAt(victim->Object());
+    PressInteract();
+    _session.Wait(_random.Range(0.0f, 1.0f));
+    TapAnyButton();
+}
+
 void Monkey::Pause() {
     Finger finger(_session, 3);
-    finger.Press(AnyButton());
+    finger.Press(AnyButton(_club, _random));
     _session.Step();
     _session.SetPaused(true);
     _session.Wait(0.1f);
@@ -139,27 +185,29 @@ void Monkey::Pause() {
 }
 
 void Monkey::ChangeSpeed() {
-    constexpr std::string_view KEYS = "111123450x";
+    constexpr std::string_view KEYS = "111111111123450x";
     _session.Send(TextEvent{_random.Pick(KEYS)});
 }
 
 void Monkey::PressSaveKey() {
-    _session.Send(KeyEvent{Key::F10, true});
-    _session.Send(KeyEvent{Key::F10, false});
+    const HeldKey key(_session, Key::F10);
     _session.Step();
 }
 
-Vec2 Monkey::AnyButton() {
-    const std::vector<SceneObject*> controls = ReachableControls(_club.scene);
-    return controls.empty() ? AnyPoint() : _random.Pick(controls)->Get<Rectangle>().ScreenBounds().Centre();
+void Monkey::SnatchABox() {
+    if (const std::vector<BoxBase*> boxes = _club.Boxes(); !_club.hand.HasBox() && !boxes.empty()) {
+        _hands.Use(_random.Pick(boxes)->Object(), [&] { return _club.hand.HasBox(); });
+    }
 }
 
-Vec2 Monkey::AnyPoint() {
-    return Screen::Size() * Vec2{_random.Range(0.0f, 1.0f), _random.Range(0.0f, 1.0f)};
+void Monkey::PressInteract() {
+    Finger finger(_session, 4);
+    finger.Press(InteractButton());
+    _session.Wait(_random.Range(0.02f, 0.4f));
 }
 
-bool Monkey::CanAffordLosses() const {
-    return _club.money.Money() > 100;
+Vec2 Monkey::InteractButton() const {
+    return _club.buttons._interactButton->Object().Get<Rectangle>().ScreenBounds().Centre();
 }
 
 } // namespace playtest

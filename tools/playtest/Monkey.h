@@ -10,29 +10,33 @@ class Monkey {
 public:
     Monkey(Session& session, Hands& hands);
 
-    bool FeelsLikeWorking() { return _random.Range(0, 100) < 35; }
-    void MakeMischief();
+    /// Does the sensible `job` or some mischief, and as often as not with a `StrayFinger` in the way.
+    void Act(const std::function<void()>& job);
 
 private:
+    void MakeMischief();
+
     void TapAnyButton();
     void TapAnywhere();
     void MashWithTwoFingers();
     void Wander();
     void HoldInteract();
     void PokeSomething();
-    void ThrowABox();
+    void CarryABoxToSomething();
+    void ThrowABoxSomewhere();
     void MeddleWithAComponent();
+    void GoOnASpree();
     void SwingAtSomeone();
+    void SwingAndTalk();
     void Pause();
     void ChangeSpeed();
     void PressSaveKey();
 
-    /// The middle of a button that a finger would reach now, or else any point.
-    engine::Vec2 AnyButton();
-    engine::Vec2 AnyPoint();
-    /// Selling or binning the last PC with no money left is a way to lose, not a fault, so the monkey stops short of
-    /// it.
-    bool CanAffordLosses() const;
+    /// Unless the hand is full, and without waiting for the box to arrive in it.
+    void SnatchABox();
+    void PressInteract();
+    engine::Vec2 InteractButton() const;
+    bool Chance(int percent) { return _random.Range(0, 100) < percent; }
 
     Session& _session;
     const Club& _club;

@@ -15,6 +15,8 @@ struct Options {
     /// Empty for no pictures.
     std::filesystem::path shots;
     float minutes = 0;
+    /// The time-scale key that `business` presses.
+    int speed = 1;
     // Game seconds.
     std::optional<float> stopAt;
     std::optional<float> killAt;

@@ -59,10 +59,12 @@ bool Owner::DoMostPressingJob() {
 }
 
 bool Owner::FreeHands() {
-    if (_club.ToolInHand() && !(_club.ToolInHand() == &_club.bat && _club.Runaway())) {
+    if (!_club.hand.HasBox()) {
+        // A stand takes nothing back from someone who holds a box as well.
+        if (!_club.ToolInHand() || (_club.ToolInHand() == &_club.bat && _club.Runaway())) {
+            return false;
+        }
         _hands.PutToolBack();
-    } else if (!_club.hand.HasBox()) {
-        return false;
     } else if (!_club.hand.HasUsableBox()) {
         _session.WaitUntil([&] { return !_club.hand.HasBox(); }, 3);
     } else if (const PCComponentConfig* component = ComponentIn(_club.hand.Box())) {
@@ -121,18 +123,21 @@ bool Owner::ServeOrder() {
 }
 
 bool Owner::FetchBox() {
-    for (const BoxBase* box : _club.Boxes()) {
+    for (const Ref<const BoxBase> box : _club.Boxes()) {
         const PCComponentConfig* component = ComponentIn(box);
         const Table* table = component ? TableFor(*component) : nullptr;
         const Container* products = ProductsIn(box);
-        const bool isWanted = table || (products && (!products->productData || ShelfFor(products->productData)));
+        const bool isWanted = table || (component && IsSpare(*component)) ||
+                              (products && (!products->productData || ShelfFor(products->productData)));
         if (!isWanted || !_hands.GetPilot().GetSightlines().Find(box->Object())) {
             continue;
         }
         if (table && InstalledIn(*table, component->componentType())) {
             _hands.Sell(*table, component->componentType());
         }
-        _hands.PickUp(*box);
+        if (box) {
+            _hands.PickUp(*box);
+        }
         return true;
     }
     return false;
@@ -172,6 +177,8 @@ void Owner::PutAwayComponent(const PCComponentConfig& component) {
     const Table* table = TableFor(component);
     if (table && !InstalledIn(*table, component.componentType())) {
         _hands.Install(*table);
+    } else if (IsSpare(component) || _club.ToolInHand()) {
+        _hands.SellBox();
     } else {
         _hands.Throw();
     }
@@ -191,6 +198,8 @@ void Owner::PutAwayProducts(const ProductData* product) {
     }
     if (const ShelfContainer* shelf = ShelfFor(product)) {
         _hands.Shelve(*shelf);
+    } else if (_club.ToolInHand()) {
+        _hands.Trash();
     } else {
         _hands.Throw();
     }
@@ -210,15 +219,25 @@ const ShelfContainer* Owner::ShelfFor(const ProductData* product) const {
 }
 
 const Table* Owner::TableFor(const PCComponentConfig& component) const {
+    const ComponentType type = component.componentType();
+    if (const Table* next = NextTable(_club); next && IsFree(*next) && StarsIn(*next, type) == 0) {
+        return next;
+    }
     const Table* best = nullptr;
     int fewestStars = component.Stars();
     for (const Table* table : _club.ShownTables()) {
-        if (const int stars = StarsIn(*table, component.componentType()); IsFree(*table) && stars < fewestStars) {
+        if (const int stars = StarsIn(*table, type); IsFree(*table) && stars < fewestStars) {
             best = table;
             fewestStars = stars;
         }
     }
     return best;
+}
+
+bool Owner::IsSpare(const PCComponentConfig& component) const {
+    return std::ranges::all_of(_club.ShownTables(), [&](const Table* table) {
+        return StarsIn(*table, component.componentType()) >= component.Stars();
+    });
 }
 
 } // namespace playtest

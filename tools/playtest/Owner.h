@@ -32,6 +32,8 @@ private:
     const game::ShelfContainer* ShelfFor(const game::ProductData* product) const;
     /// A table that is free now, where the model is missing or better than what is there.
     const game::Table* TableFor(const game::PCComponentConfig& component) const;
+    /// No table would be the better for it.
+    bool IsSpare(const game::PCComponentConfig& component) const;
 
     Session& _session;
     const Club& _club;

@@ -26,30 +26,34 @@ constexpr float READING_TIME = 1;
 Pupil::Pupil(Session& session, Hands& hands)
     : _session(session), _club(session.GetClub()), _hands(hands), _counter(session, hands) {}
 
+void Pupil::Work() {
+    const TutorialStep* step = _club.tutorial.CurrentStep();
+    const std::string text = step ? fmt::format("{}-{}", step->TypeName(), step->DescriptionIndex()) : "";
+    if (std::exchange(_lastText, text) != text) {
+        _session.Wait(READING_TIME);
+        _session.Shot(text);
+        return;
+    }
+    try {
+        _counter.CloseSettings();
+        if (step) {
+            DoWhatIsAsked(*step);
+        }
+    } catch (const Setback& setback) {
+        _lastSetback = setback.what();
+        Log::Info("playtest: {} (at {:.0f} s)", _lastSetback, Time::Now());
+        _hands.GetPilot().LetGo();
+    }
+    _session.Wait(0.1f);
+}
+
 void Pupil::FollowTutorial() {
-    std::string lastSetback = "nothing went wrong";
-    std::string lastText;
+    const float deadline = Time::Now() + LONGEST_TUTORIAL * float(_session.GetOptions().speed);
     while (!TutorialManager::IsTutorialCompleted) {
-        const TutorialStep* step = _club.tutorial.CurrentStep();
-        const std::string text = step ? fmt::format("{}-{}", step->TypeName(), step->DescriptionIndex()) : "";
-        if (Time::Now() > LONGEST_TUTORIAL) {
-            throw Failure(fmt::format("the tutorial is stuck at {}; {}", text, lastSetback));
+        if (Time::Now() > deadline) {
+            throw Failure(fmt::format("the tutorial is stuck at {}; {}", _lastText, _lastSetback));
         }
-        if (std::exchange(lastText, text) != text) {
-            _session.Wait(READING_TIME);
-            _session.Shot(text);
-            continue;
-        }
-        try {
-            if (step) {
-                DoWhatIsAsked(*step);
-            }
-        } catch (const Setback& setback) {
-            lastSetback = setback.what();
-            Log::Info("playtest: {} (at {:.0f} s)", lastSetback, Time::Now());
-            _hands.GetPilot().LetGo();
-        }
-        _session.Wait(0.1f);
+        Work();
     }
 }
 

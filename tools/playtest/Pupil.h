@@ -9,6 +9,8 @@ class Pupil {
 public:
     Pupil(Session& session, Hands& hands);
 
+    /// Reads the new text, or does one thing that it asks for.
+    void Work();
     /// Returns when the tutorial is completed.
     void FollowTutorial();
 
@@ -22,6 +24,8 @@ private:
     const Club& _club;
     Hands& _hands;
     Counter _counter;
+    std::string _lastText;
+    std::string _lastSetback = "nothing went wrong";
 };
 
 } // namespace playtest

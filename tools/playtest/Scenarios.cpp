@@ -17,23 +17,40 @@ using engine::Time;
 
 /// Game seconds in which a sound club takes another payment.
 constexpr float TIME_TO_SERVE = 600;
+/// Game seconds for which the monkey may keep the tutorial from ending.
+constexpr float LONGEST_TRUANCY = 900;
 
-/// A player at work under inspection, from the end of the tutorial on.
+/// A player under inspection, who stops at the second that the options name.
 struct Shift {
     explicit Shift(Session& session)
-        : hands(session), inspector(session, hands.GetPilot().GetSightlines()), owner(session, hands) {
-        Pupil(session, hands).FollowTutorial();
-        start = Time::Now();
+        : hands(session), inspector(session, hands.GetPilot().GetSightlines()), pupil(session, hands),
+          owner(session, hands) {
+        session.OnFrame.Add(&inspector, [&options = session.GetOptions()] {
+            const bool isKilled = Time::Now() >= options.killAt.value_or(INFINITY);
+            if (isKilled || Time::Now() >= options.stopAt.value_or(INFINITY)) {
+                throw Interruption{.saves = !isKilled};
+            }
+        });
     }
 
+    void FinishTutorial() {
+        pupil.FollowTutorial();
+        start = Time::Now();
+    }
+    /// Since the end of the tutorial.
     float Minutes() const { return (Time::Now() - start) / 60; }
     int Payments() const { return inspector.Tally().card + inspector.Tally().cash; }
 
     Hands hands;
     Inspector inspector;
+    Pupil pupil;
     Owner owner;
     float start = 0;
 };
+
+void SetSpeed(Session& session, int speed) {
+    session.Send(engine::TextEvent{static_cast<char>('0' + speed)});
+}
 
 long WorkingTables(const Club& club) {
     return std::ranges::count_if(club.ShownTables(), [](const game::Table* table) { return table->PC().IsWorking(); });
@@ -57,23 +74,19 @@ Report Census(const Club& club, float minutes) {
 } // namespace
 
 void PlayTutorial(Session& session, Report& report) {
-    Hands hands(session);
-    const Inspector inspector(session, hands.GetPilot().GetSightlines());
-    const Options& options = session.GetOptions();
-    report["completed"] = game::TutorialManager::IsTutorialCompleted;
-    session.OnFrame.Add(&inspector, [&] {
-        report["completed"] = game::TutorialManager::IsTutorialCompleted;
-        if (Time::Now() >= options.killAt.value_or(INFINITY) || Time::Now() >= options.stopAt.value_or(INFINITY)) {
-            throw Interruption{.saves = Time::Now() < options.killAt.value_or(INFINITY)};
-        }
-    });
-    Pupil(session, hands).FollowTutorial();
+    const engine::Entity reporter;
+    const auto note = [&] { report["completed"] = game::TutorialManager::IsTutorialCompleted; };
+    note();
+    session.OnFrame.Add(&reporter, note);
+    Shift(session).FinishTutorial();
 }
 
 void PlayBusiness(Session& session, Report& report) {
     constexpr float MINUTES_BETWEEN_CENSUSES = 30;
     const Club& club = session.GetClub();
     Shift shift(session);
+    SetSpeed(session, session.GetOptions().speed);
+    shift.FinishTutorial();
     report["table_minutes"] = Report::array();
     report["censuses"] = Report::array();
     do {
@@ -97,16 +110,19 @@ void PlayMonkey(Session& session, Report& report) {
     Shift shift(session);
     Monkey monkey(session, shift.hands);
     int actions = 0;
+    report["actions"] = actions;
+    while (!game::TutorialManager::IsTutorialCompleted && Time::Now() < LONGEST_TRUANCY) {
+        monkey.Act([&] { shift.pupil.Work(); });
+        report["actions"] = ++actions;
+    }
+    SetSpeed(session, 1);
+    shift.FinishTutorial();
     while (shift.Minutes() < session.GetOptions().minutes) {
-        if (monkey.FeelsLikeWorking()) {
-            shift.owner.Work();
-        } else {
-            monkey.MakeMischief();
-            report["actions"] = ++actions;
-        }
+        monkey.Act([&] { shift.owner.Work(); });
+        report["actions"] = ++actions;
     }
 
-    session.Send(engine::TextEvent{'1'});
+    SetSpeed(session, 1);
     const int payments = shift.Payments();
     const float deadline = Time::Now() + TIME_TO_SERVE;
     while (shift.Payments() == payments) {

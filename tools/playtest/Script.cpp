@@ -3,6 +3,7 @@
 #include "engine/render/OffscreenView.h"
 #include "playtest/Failure.h"
 #include "playtest/GameState.h"
+#include "playtest/HeldKey.h"
 #include "playtest/Scenarios.h"
 
 #include <iostream>
@@ -97,9 +98,8 @@ void Script::PressKey(const std::string& name) {
     std::string upper = name;
     std::ranges::transform(upper, upper.begin(), [](unsigned char letter) { return std::toupper(letter); });
     if (const auto key = KEYS.find(upper); key != KEYS.end()) {
-        _session.Send(KeyEvent{key->second, true});
+        const HeldKey held(_session, key->second);
         _session.Wait(KEY_PRESS);
-        _session.Send(KeyEvent{key->second, false});
     } else if (name.size() == 1) {
         _session.Send(TextEvent{name.front()});
     } else {

@@ -27,10 +27,10 @@ bool IsInStock(const Club& club, const ProductData* product) {
 
 ShoppingList ShoppingList::ForNextTable(const Club& club) {
     ShoppingList list;
+    const Table* table = NextTable(club);
     float price = 0;
     for (const ComponentType type : content::COMPONENT_TYPES) {
-        const auto lacksIt = [type](const Table* table) { return StarsIn(*table, type) == 0; };
-        if (std::ranges::count_if(club.ShownTables(), lacksIt) > BoxesOf(club, type, 1)) {
+        if (table && StarsIn(*table, type) == 0 && BoxesOf(club, type, 1) == 0) {
             price += list.components.emplace_back(&content::ComponentOf(type, 1))->Price();
         }
     }
@@ -52,7 +52,7 @@ ShoppingList ShoppingList::ForUpgrade(const Club& club) {
     constexpr int MOST_STARS = 5;
     ShoppingList list;
     const std::vector<Table*> tables = club.ShownTables();
-    if (std::ssize(tables) < club.tables.TableCount() || !tables.back()->PC().IsWorking()) {
+    if (NextTable(club)) {
         return list;
     }
     float left = club.money.Money() - RESERVE;
@@ -66,6 +66,22 @@ ShoppingList ShoppingList::ForUpgrade(const Club& club) {
         }
     }
     return list;
+}
+
+const Table* NextTable(const Club& club) {
+    const Table* next = nullptr;
+    float lowestPrice = INFINITY;
+    for (const Table* table : club.ShownTables()) {
+        float price = 0;
+        for (const ComponentType type : content::COMPONENT_TYPES) {
+            price += StarsIn(*table, type) == 0 ? content::ComponentOf(type, 1).Price() : 0;
+        }
+        if (price > 0 && price < lowestPrice) {
+            next = table;
+            lowestPrice = price;
+        }
+    }
+    return next;
 }
 
 int StarsIn(const Table& table, ComponentType type) {

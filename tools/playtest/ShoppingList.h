@@ -6,7 +6,7 @@ namespace playtest {
 
 /// What is worth buying now and can be paid for.
 struct ShoppingList {
-    /// The one-star components that the shown tables lack.
+    /// The one-star components that the next table lacks.
     static ShoppingList ForNextTable(const Club& club);
     /// A box of each product that has run out.
     static ShoppingList ForShelves(const Club& club);
@@ -19,6 +19,8 @@ struct ShoppingList {
     std::vector<const game::ProductData*> products;
 };
 
+/// The shown table that is the cheapest to get working; none if they all work.
+const game::Table* NextTable(const Club& club);
 /// 0 for an empty slot.
 int StarsIn(const game::Table& table, game::ComponentType type);
 

@@ -24,10 +24,21 @@ bool IsClutter(const SceneObject& object) {
     return object.Find<game::BoxBase>() || object.Find<game::CustomerNPC>();
 }
 
+/// What customers walk around, and the chairs, which they sit down in but the player bumps into.
+NavigationGeometry PlayersGeometry(const Club& club) {
+    constexpr Vec3 CHAIR_SIZE{0.5f, 2, 0.55f};
+    NavigationGeometry geometry = club.scene.GetSystem<Navigation>().Mesh().Geometry();
+    for (const game::Table* table : club.tables._tables) {
+        const SceneObject& seat = table->NpcPos();
+        geometry.obstacles.push_back(
+            glm::scale(glm::translate(Mat4(1), seat.Position()) * glm::mat4_cast(seat.Rotation()), CHAIR_SIZE));
+    }
+    return geometry;
+}
+
 } // namespace
 
-Sightlines::Sightlines(const Club& club)
-    : _club(club), _mesh(club.scene.GetSystem<Navigation>().Mesh().Geometry(), WALKER_RADIUS) {}
+Sightlines::Sightlines(const Club& club) : _club(club), _mesh(PlayersGeometry(club), WALKER_RADIUS) {}
 
 std::optional<Vec3> Sightlines::AimFrom(Vec3 stand, const SceneObject& object) const {
     return Aim(stand, object, false);

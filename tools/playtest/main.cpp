@@ -46,8 +46,11 @@ void Describe(CLI::App& command, Options& options) {
             "the screen, as WxH")
         ->delimiter('x')
         ->check(CLI::Range(200, 8192));
-    command.get_subcommand("tutorial")->add_option("--stop-at", options.stopAt, "pause and end at this game second");
-    command.get_subcommand("tutorial")->add_option("--kill-at", options.killAt, "end there with no pause");
+    for (const char* name : {"tutorial", "monkey"}) {
+        command.get_subcommand(name)->add_option("--stop-at", options.stopAt, "pause and end at this game second");
+        command.get_subcommand(name)->add_option("--kill-at", options.killAt, "end there with no pause");
+    }
+    command.get_subcommand("business")->add_option("--speed", options.speed, "the time scale")->check(CLI::Range(1, 5));
     for (const char* name : {"business", "monkey"}) {
         command.get_subcommand(name)->add_option("--minutes", options.minutes, "game minutes")->required();
     }
