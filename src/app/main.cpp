@@ -28,7 +28,7 @@ std::uint64_t FreshSeed() {
 
 void RunFrames(engine::Application& application, engine::Window& window, engine::Renderer& renderer) {
     const auto antialiasing = window.IsMultisampled() ? engine::Antialiasing::None : engine::Antialiasing::EdgeFilter;
-FramePacer pacer;
+    FramePacer pacer;
     bool inBackground = false;
     while (!askedToQuit && !window.WasClosed()) {
         const float seconds = pacer.Wait(inBackground ? BACKGROUND_FRAME_RATE : application.TargetFrameRate());

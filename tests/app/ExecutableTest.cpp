@@ -3,7 +3,6 @@
 #include "engine/device/Screen.h"
 #include "engine/storage/Json.h"
 #include "engine/ui/Rectangle.h"
-#include "game/core/PlayerController.h"
 #include "game/goods/BoxCreator.h"
 #include "tests/app/Process.h"
 #include "tests/support/ClubTest.h"
@@ -89,9 +88,8 @@ private:
 TEST_F(Executable, IsPlayedWithARealMouseAndKeyboardAndSavesWhenTerminated) {
     const content::layout::Pose start = content::layout::PLAYER_START;
     Launch();
-    const Vec3 toBox = Vec3(0, 0.2f, 1.5f) - The<game::PlayerController>()._cameraContainer->LocalPosition();
     The<game::BoxCreator>().CreateBoxPCComponent(&content::ComponentOf(game::ComponentType::Mouse, 1),
-                                                 start.ToWorld(Flattened(toBox)), NO_ROTATION);
+                                                 start.ToWorld(FORWARD * 1.5f), NO_ROTATION);
     Save();
 
     OpenDisplay();
@@ -99,14 +97,17 @@ TEST_F(Executable, IsPlayedWithARealMouseAndKeyboardAndSavesWhenTerminated) {
     ASSERT_TRUE(Eventually([&] { return game.Output().find("Analytics is ready") != std::string::npos; }))
         << game.Output();
 
+    // How far a drag turns the view depends on the frame times, so the view is swept down and up until it finds the
+    // box.
     const Vec2 lookZone = Screen::Size() * Vec2(0.6f, 0.7f);
-    MoveMouse(lookZone);
-    Do("mousedown 1");
-    SavedBoxPosition(game);
-    MoveMouse(lookZone - Vec2(0, AngleBetween(FORWARD, toBox) / The<game::PlayerController>()._sensivity));
-    SavedBoxPosition(game);
-    Do("mouseup 1");
+    int drags = 0;
     ASSERT_TRUE(Eventually([&] {
+        MoveMouse(lookZone);
+        Do("mousedown 1");
+        SavedBoxPosition(game);
+        MoveMouse(lookZone + Vec2(0, drags++ / 25 % 2 == 0 ? -18 : 18));
+        SavedBoxPosition(game);
+        Do("mouseup 1");
         Click("Interact");
         return SavedBoxPosition(game).y > 0.4f;
     })) << "dragging looks down at the box, and the button picks it up";

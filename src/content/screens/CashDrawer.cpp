@@ -44,7 +44,8 @@ Widget Note(Widget notes, int cell, int dollars, Color color) {
 
 Widget Coin(Widget coins, int cell, int cents, Color metal) {
     const Widget well = coins.Box("Well", theme::WELL, 16).Cell(cell, 5, 1, 10);
-    const Widget coin = well.Button(fmt::format("Coin{}", cents), metal, theme::ROUND).At(anchor::CENTRE, Vec2(0), Vec2(116));
+    const Widget coin =
+        well.Button(fmt::format("Coin{}", cents), metal, theme::ROUND).At(anchor::CENTRE, Vec2(0), Vec2(116));
     coin.Box("Rim", metal.Shaded(0.62f), theme::ROUND).Fill(7).Get<engine::Image>().Style().ringWidth = 3;
     coin.Text(fmt::format("{}¢", cents), {.size = 36, .weight = engine::FontWeight::Bold}, metal.Shaded(0.22f));
     return coin;

@@ -24,8 +24,9 @@ void AddCheckout(engine::Scene& scene) {
     screen.Add<game::PaymentManager>();
     screen.Add<game::CheckoutManager>();
 
-    for (game::PaymaentPanel* panel : std::initializer_list<game::PaymaentPanel*>{
-             &AddCardTerminal(SlidingPanel(screen, "CardPayment")), &AddCashDrawer(SlidingPanel(screen, "CashPayment"))}) {
+    for (game::PaymaentPanel* panel :
+         std::initializer_list<game::PaymaentPanel*>{&AddCardTerminal(SlidingPanel(screen, "CardPayment")),
+                                                     &AddCashDrawer(SlidingPanel(screen, "CashPayment"))}) {
         panel->_successSfx = sounds::PAYMENT_SUCCESS;
         panel->_failedSfx = sounds::PAYMENT_FAILED;
     }

@@ -3,7 +3,7 @@
 namespace engine {
 class Label;
 class Scene;
-}
+} // namespace engine
 
 namespace content {
 

@@ -3,7 +3,7 @@
 namespace engine {
 class Image;
 class Scene;
-}
+} // namespace engine
 
 namespace content {
 

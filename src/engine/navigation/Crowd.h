@@ -36,10 +36,10 @@ private:
     struct Member {
         NavigationAgent* agent = nullptr; ///< none in a free slot
         State state = State::Idle;
-        Vec3 placedAt{0};         ///< where its object was last put
-        bool passing = false;     ///< takes no notice of the others
-        bool heldUp = false;      ///< at the last look at its progress
-        float sinceLastLook = 0;  ///< seconds
+        Vec3 placedAt{0};        ///< where its object was last put
+        bool passing = false;    ///< takes no notice of the others
+        bool heldUp = false;     ///< at the last look at its progress
+        float sinceLastLook = 0; ///< seconds
         float remainingAtLook = 0;
     };
 

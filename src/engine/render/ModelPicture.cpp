@@ -80,7 +80,8 @@ public:
                 }
             }
             for (const Vec4& sum : sums) {
-                pixels.push_back(sum.a > 0 ? ToPixel({Vec3(sum) / sum.a, sum.a / (SUPERSAMPLING * SUPERSAMPLING)}) : Pixel());
+                pixels.push_back(sum.a > 0 ? ToPixel({Vec3(sum) / sum.a, sum.a / (SUPERSAMPLING * SUPERSAMPLING)})
+                                           : Pixel());
             }
         }
         return pixels;
@@ -117,7 +118,8 @@ private:
             if (const float depth = (points * weights).z; depth < sample.depth) {
                 const Vec4 color = ColorAt(triangle, weights);
                 const bool opaque = triangle.material->blend == Blend::Opaque;
-                sample = opaque ? Sample{{Vec3(color), 1}, depth} : Sample{color + sample.color * (1 - color.a), sample.depth};
+                sample = opaque ? Sample{{Vec3(color), 1}, depth}
+                                : Sample{color + sample.color * (1 - color.a), sample.depth};
             }
         }
     }

@@ -12,7 +12,8 @@ bool SavePng(const Texture& picture, const std::filesystem::path& path) {
     const auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
     };
-    stbi_write_png_to_func(append, &bytes, picture.Size().x, picture.Size().y, sizeof(Pixel), picture.Pixels().data(), 0);
+    stbi_write_png_to_func(append, &bytes, picture.Size().x, picture.Size().y, sizeof(Pixel), picture.Pixels().data(),
+                           0);
     return WriteFile(path, bytes, "Cannot save the picture: ");
 }
 

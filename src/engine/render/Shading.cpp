@@ -27,7 +27,8 @@ Vec3 ToBrightness(Vec3 linearLight) {
 
 Vec4 Shade(const Vertex& vertex, const Material& material, Vec3 brightness) {
     const Color own = vertex.color * material.color;
-    Vec3 color = glm::mix(EaseHighlights(Reflectance(vertex, material) * brightness), Rgb(own), GlowOf(vertex, material));
+    Vec3 color =
+        glm::mix(EaseHighlights(Reflectance(vertex, material) * brightness), Rgb(own), GlowOf(vertex, material));
     if (!material.emissionMap) {
         color += Rgb(material.emissionColor);
     }
@@ -39,8 +40,8 @@ Vec4 Shade(const Vertex& vertex, const Material& material, Vec3 brightness) {
 
 VertexTransform::VertexTransform(const Mat4& toWorld)
     : _axes(toWorld), _origin(toWorld[3]), _mirrors(glm::determinant(_axes) < 0),
-      _normalAxes(glm::mat3(glm::cross(_axes[1], _axes[2]), glm::cross(_axes[2], _axes[0]),
-                            glm::cross(_axes[0], _axes[1])) *
-                  (_mirrors ? -1.0f : 1.0f)) {}
+      _normalAxes(
+          glm::mat3(glm::cross(_axes[1], _axes[2]), glm::cross(_axes[2], _axes[0]), glm::cross(_axes[0], _axes[1])) *
+          (_mirrors ? -1.0f : 1.0f)) {}
 
 } // namespace engine

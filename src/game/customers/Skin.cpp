@@ -79,7 +79,8 @@ void Skin::ToggleRagdoll(bool enable) {
 void Skin::AddForceRagdoll() {
     const Vec3 position = Object().Position();
     const Vec3 away = Normalized(position - _playerTransform->Position());
-    _ragdollRigidbodies.front()->AddExplosionForce(_hitForce * NEWTONS_PER_HIT_FORCE, position - away, 0, _upwardModifier);
+    _ragdollRigidbodies.front()->AddExplosionForce(_hitForce * NEWTONS_PER_HIT_FORCE, position - away, 0,
+                                                   _upwardModifier);
 }
 
 } // namespace game

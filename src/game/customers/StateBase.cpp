@@ -20,7 +20,8 @@ void StateBase::Exit() {
 
 void StateBase::LogEntry() const {
     if (_debug) {
-        engine::Log::Info("<color=green>{}</color> вошел в состояние <color=gray>{}</color>", Object().Name(), TypeName());
+        engine::Log::Info("<color=green>{}</color> вошел в состояние <color=gray>{}</color>", Object().Name(),
+                          TypeName());
     }
 }
 

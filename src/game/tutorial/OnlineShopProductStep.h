@@ -47,7 +47,9 @@ public:
     engine::Ref<TrashCart> _trashCart;
     const ProductData* _productData = nullptr;
 
-    void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, PulsatingButton& pulsatingButton, OnlineShopManager& onlineShopManager, OnlineShopView& onlineShopView, AdminPC& adminPC, BoxController& boxController);
+    void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, PulsatingButton& pulsatingButton,
+                   OnlineShopManager& onlineShopManager, OnlineShopView& onlineShopView, AdminPC& adminPC,
+                   BoxController& boxController);
 
     void StartStep() override;
     bool OnComplete() const override { return _complate; }

@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::CanvasGroup> _tutorialCanvasGroup; ///< holds the two overlays
     engine::Ref<engine::SceneObject> _blockOnlineShop;     ///< covers all but the top row's buy button
     engine::Ref<engine::SceneObject> _blockOnlineShopFull; ///< covers every buy button
-    engine::Ref<BoxSaveSystem> _boxSaveSystem; ///< knows what was bought before a restart
+    engine::Ref<BoxSaveSystem> _boxSaveSystem;             ///< knows what was bought before a restart
 
     void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, PulsatingButton& pulsatingButton,
                    OnlineShopManager& onlineShopManager, OnlineShopView& onlineShopView, AdminPC& adminPC);

@@ -32,20 +32,21 @@ protected:
     AnimatorTest() {
         const ClipPtr swing =
             AnimationClip("Swing", 0.25f, Wrap::Loop).Turn("Arm", {{0, {90, 0, 0}}}).AddEvent(0.24f, "Hit").Share();
-        controller = std::make_shared<AnimatorOverrideController>(AnimatorController()
-                                                                      .AddBool("Swing")
-                                                                      .AddTrigger("Wave")
-                                                                      .AddInteger("Side")
-                                                                      .AddState(AnimationClip("Idle", 1).Share())
-                                                                      .AddState(swing)
-                                                                      .AddState(ArmAt("Left", -1))
-                                                                      .AddState(ArmAt("Right", 1))
-                                                                      .AddTransition("Idle", "Swing", {{"Swing"}}, 0)
-                                                                      .AddTransitionAtEnd("Swing", "Idle", {{"Swing", false}}, 0)
-                                                                      .AddTransition("*", "Left", {{"Wave"}, {"Side", 0}}, 0.5f)
-                                                                      .AddTransition("*", "Right", {{"Wave"}, {"Side", 1}}, 0.5f)
-                                                                      .AddTransitionAtEnd("Right", "Idle", {}, 0)
-                                                                      .Share());
+        controller =
+            std::make_shared<AnimatorOverrideController>(AnimatorController()
+                                                             .AddBool("Swing")
+                                                             .AddTrigger("Wave")
+                                                             .AddInteger("Side")
+                                                             .AddState(AnimationClip("Idle", 1).Share())
+                                                             .AddState(swing)
+                                                             .AddState(ArmAt("Left", -1))
+                                                             .AddState(ArmAt("Right", 1))
+                                                             .AddTransition("Idle", "Swing", {{"Swing"}}, 0)
+                                                             .AddTransitionAtEnd("Swing", "Idle", {{"Swing", false}}, 0)
+                                                             .AddTransition("*", "Left", {{"Wave"}, {"Side", 0}}, 0.5f)
+                                                             .AddTransition("*", "Right", {{"Wave"}, {"Side", 1}}, 0.5f)
+                                                             .AddTransitionAtEnd("Right", "Idle", {}, 0)
+                                                             .Share());
         Load([this](engine::Scene& scene) {
             SceneObject& body = scene.AddObject("Body");
             arm = &body.AddChild("Arm", REST);

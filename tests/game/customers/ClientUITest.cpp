@@ -1,7 +1,7 @@
+#include "game/customers/ClientUI.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
-#include "game/customers/ClientUI.h"
 #include "tests/support/ClubTest.h"
 
 namespace {

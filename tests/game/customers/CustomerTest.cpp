@@ -1,6 +1,7 @@
 #include "content/catalogue/Products.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
 #include "game/club/Table.h"
 #include "game/core/OpenCloseClub.h"
 #include "game/customers/ClientReservationUI.h"
@@ -14,7 +15,6 @@
 #include "game/goods/ShelfContainer.h"
 #include "game/presentation/LocalizationManager.h"
 #include "game/presentation/UITargetIndicator.h"
-#include "engine/ui/Label.h"
 #include "tests/game/customers/VisitTest.h"
 
 namespace {
@@ -94,7 +94,8 @@ TEST_F(CustomerTest, PatienceRestsDuringTheDialogueAndThenTheQueueMovesUp) {
 
     engine::Time::SetScale(5);
     ASSERT_TRUE(Waits(second));
-    EXPECT_TRUE(support::Near(second.Object().Position(), The<QueueManager>()._pcQueueSlots[0]->Object().Position(), 0.2f));
+    EXPECT_TRUE(
+        support::Near(second.Object().Position(), The<QueueManager>()._pcQueueSlots[0]->Object().Position(), 0.2f));
     EXPECT_TRUE(Leaves(first));
 }
 
@@ -102,7 +103,8 @@ TEST_F(CustomerTest, DialogueMakesAnOfferOnlyWhileATableIsFree) {
     CustomerNPC& customer = AtTheDesk(60);
     const std::string& text = The<ClientReservationUI>()._clientDescriptionText->Text();
     customer.Interact();
-    EXPECT_TRUE(text.ends_with(fmt::format(".\nI'd like <color=green>PC-1</color> for <color=green>1 h 0 min</color> and I'll pay <color=green>{:.2f}$</color>",
+    EXPECT_TRUE(text.ends_with(fmt::format(".\nI'd like <color=green>PC-1</color> for <color=green>1 h 0 min</color> "
+                                           "and I'll pay <color=green>{:.2f}$</color>",
                                            FirstTable().PC().TotalHourlyRate())))
         << text;
     Tap("DeclineReservation");
@@ -122,7 +124,8 @@ TEST_F(CustomerTest, DialogueTypesLettersSinglyAndHighlightsWhole) {
     label.OnTextChanged.Add(&dialogue, [&] { stages.push_back(label.Text()); });
     dialogue.StartRoutine(dialogue.TypeText("Да<color=green>5 ч</color>!"));
     Wait(1);
-    EXPECT_EQ(stages, (std::vector<std::string>{"", "Д", "Да", "Да<color=green>5 ч</color>", "Да<color=green>5 ч</color>!"}));
+    EXPECT_EQ(stages,
+              (std::vector<std::string>{"", "Д", "Да", "Да<color=green>5 ч</color>", "Да<color=green>5 ч</color>!"}));
 }
 
 TEST_F(CustomerTest, HitDuringTheDialogueClosesItAndLeavesTheNextVisitImpatient) {

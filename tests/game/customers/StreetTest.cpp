@@ -74,8 +74,9 @@ TEST_F(StreetTest, QueueTellsEveryoneWithAPlaceAfterEveryChange) {
     std::array<CustomerNPC, 4> customers;
     std::string told;
     for (std::size_t index = 0; index < customers.size(); ++index) {
-        queues.EnterQueue(customers[index], QueueType::Payment,
-                          [&told, index](QueueSlot& slot) { told += fmt::format("{}{} ", index, slot.IsFirstQueue() ? "first" : "second"); });
+        queues.EnterQueue(customers[index], QueueType::Payment, [&told, index](QueueSlot& slot) {
+            told += fmt::format("{}{} ", index, slot.IsFirstQueue() ? "first" : "second");
+        });
     }
     EXPECT_THROW(queues.EnterQueue(customers[0], QueueType::PC, {}), std::invalid_argument);
 

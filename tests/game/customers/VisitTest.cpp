@@ -49,7 +49,8 @@ CustomerNPC& VisitTest::OffToPay(bool byCard) {
     CustomerNPC& customer = Arrive();
     customer.Table = FirstTable();
     customer.GameTimeInMinutes = 60;
-    customer.PaymentState()._paymentMethod = byCard ? PaymentState::PaymentMethod::Card : PaymentState::PaymentMethod::Cash;
+    customer.PaymentState()._paymentMethod =
+        byCard ? PaymentState::PaymentMethod::Card : PaymentState::PaymentMethod::Cash;
     customer.ChangeState(customer.PaymentState());
     return customer;
 }

@@ -16,8 +16,9 @@ namespace {
 using namespace game;
 
 TEST(GameTimeCost, RoundsInSinglePrecisionWithTiesToEven) {
-    const std::tuple<int, float, float> cases[] = {{60, 1.5f, 1.5f},  {30, 2.5f, 1.2f}, {15, 1.0f, 0.2f}, {45, 3.0f, 2.2f}, {150, 1.7f, 4.2f},
-                                                   {90, 1.3f, 2.0f}, {10, 0.3f, 0.1f}, {25, 1.8f, 0.7f}, {0, 7.0f, 0.0f}};
+    const std::tuple<int, float, float> cases[] = {{60, 1.5f, 1.5f}, {30, 2.5f, 1.2f},  {15, 1.0f, 0.2f},
+                                                   {45, 3.0f, 2.2f}, {150, 1.7f, 4.2f}, {90, 1.3f, 2.0f},
+                                                   {10, 0.3f, 0.1f}, {25, 1.8f, 0.7f},  {0, 7.0f, 0.0f}};
     for (const auto& [minutes, rate, cost] : cases) {
         EXPECT_EQ(CheckoutManager::CalculateGameTimeCost(minutes, rate), cost) << minutes << " min at " << rate;
     }

@@ -95,7 +95,8 @@ Sound& Sound::Filter(Band band, float from, float to, float sharpness) {
     double lowState = 0;
     for (float& sample : samples) {
         // The offset keeps a dying tail out of the denormal numbers, which are slow.
-        const double high = (sample + 1e-20 - (gain + damping) * middleState - lowState) / (1 + gain * (gain + damping));
+        const double high =
+            (sample + 1e-20 - (gain + damping) * middleState - lowState) / (1 + gain * (gain + damping));
         const double middle = gain * high + middleState;
         const double low = gain * middle + lowState;
         middleState = gain * high + middle;

@@ -122,7 +122,8 @@ std::vector<std::uint8_t> Picture::ToRgb() const {
                 sum = sum + _samples[(y + i / OVERSAMPLING) * _size.x + x + i % OVERSAMPLING];
             }
             for (const float channel : {sum.r, sum.g, sum.b}) {
-                bytes.push_back(static_cast<std::uint8_t>(std::min(channel / (OVERSAMPLING * OVERSAMPLING), 1.0f) * 255));
+                bytes.push_back(
+                    static_cast<std::uint8_t>(std::min(channel / (OVERSAMPLING * OVERSAMPLING), 1.0f) * 255));
             }
         }
     }

@@ -20,7 +20,11 @@ Model TillModel() {
     Model screen;
     screen.BevelBox({0.32f, 0.22f, 0.025f}, 0.008f, BLACK);
     screen.Quad({0.29f, 0.19f}, INDIGO_DARK).Glow().At(0, 0, -0.014f);
-    screen.Quad({0.045f, 0.04f}, SKY).Glow().At(-0.11f, -0.055f, -0.016f).Repeat(3, {0.055f, 0, 0}).Repeat(3, {0, 0.055f, 0});
+    screen.Quad({0.045f, 0.04f}, SKY)
+        .Glow()
+        .At(-0.11f, -0.055f, -0.016f)
+        .Repeat(3, {0.055f, 0, 0})
+        .Repeat(3, {0, 0.055f, 0});
     screen.Quad({0.08f, 0.012f}, WHITE).Glow().At(0.085f, 0.065f, -0.016f).Repeat(3, {0, -0.028f, 0});
     screen.Quad({0.08f, 0.04f}, NEON_GREEN).Glow().At(0.085f, -0.055f, -0.016f);
     till.Add(screen).Turn({28, 180, 0}).At(0, 0.25f, 0);

@@ -20,7 +20,8 @@ Model LogoNeonModel() {
     logo.Neon("LOUNGE", 0.42f, NEON_MAGENTA).At(0, -0.4f, 0);
 
     Model network;
-    const std::vector<Vec2> screen{{-0.12f, -0.08f}, {-0.12f, 0.08f}, {0.12f, 0.08f}, {0.12f, -0.08f}, {-0.12f, -0.08f}};
+    const std::vector<Vec2> screen{
+        {-0.12f, -0.08f}, {-0.12f, 0.08f}, {0.12f, 0.08f}, {0.12f, -0.08f}, {-0.12f, -0.08f}};
     Bend(network, screen, NEON_AMBER).At(0, 0.19f, 0);
     Bend(network, screen, NEON_AMBER).At(0.2f, -0.19f, 0).MirrorX();
     Bend(network, {{-0.2f, -0.11f}, {-0.2f, 0}, {0.2f, 0}, {0.2f, -0.11f}}, NEON_AMBER);
@@ -32,8 +33,17 @@ Model LogoNeonModel() {
 Model GamepadNeonModel() {
     Model pad;
     Bend(pad,
-         {{0, 0.3f}, {0.22f, 0.3f}, {0.3f, 0.36f}, {0.46f, 0.33f}, {0.57f, 0.15f}, {0.65f, -0.22f}, {0.6f, -0.35f},
-          {0.47f, -0.38f}, {0.36f, -0.28f}, {0.26f, -0.14f}, {0, -0.14f}},
+         {{0, 0.3f},
+          {0.22f, 0.3f},
+          {0.3f, 0.36f},
+          {0.46f, 0.33f},
+          {0.57f, 0.15f},
+          {0.65f, -0.22f},
+          {0.6f, -0.35f},
+          {0.47f, -0.38f},
+          {0.36f, -0.28f},
+          {0.26f, -0.14f},
+          {0, -0.14f}},
          NEON_MAGENTA, 0.022f)
         .MirrorX();
     Bend(pad, {{-0.11f, 0}, {0.11f, 0}}, NEON_CYAN, 0.024f).At(-0.34f, 0.1f, 0);
@@ -62,7 +72,9 @@ Model DoughnutNeonModel() {
 
 Model CrispsNeonModel() {
     Model bag;
-    Bend(bag, {{0, 0.3f}, {0.21f, 0.3f}, {0.18f, 0.2f}, {0.22f, 0}, {0.18f, -0.22f}, {0.21f, -0.32f}, {0, -0.32f}}, NEON_GREEN).MirrorX();
+    Bend(bag, {{0, 0.3f}, {0.21f, 0.3f}, {0.18f, 0.2f}, {0.22f, 0}, {0.18f, -0.22f}, {0.21f, -0.32f}, {0, -0.32f}},
+         NEON_GREEN)
+        .MirrorX();
     Bend(bag, {{-0.18f, 0.2f}, {0.18f, 0.2f}}, NEON_GREEN).Repeat(2, {0, -0.42f, 0});
     Bend(bag, Arc({0, -0.02f}, 0.11f, 80, 440, 3), NEON_AMBER);
     return bag;
@@ -71,8 +83,15 @@ Model CrispsNeonModel() {
 Model LightningNeonModel() {
     Model bolt;
     Bend(bolt,
-         {{-0.06f, 0.45f}, {0.2f, 0.45f}, {0.06f, 0.12f}, {0.24f, 0.12f}, {-0.1f, -0.42f}, {-0.14f, -0.4f},
-          {-0.04f, -0.06f}, {-0.22f, -0.06f}, {-0.06f, 0.45f}},
+         {{-0.06f, 0.45f},
+          {0.2f, 0.45f},
+          {0.06f, 0.12f},
+          {0.24f, 0.12f},
+          {-0.1f, -0.42f},
+          {-0.14f, -0.4f},
+          {-0.04f, -0.06f},
+          {-0.22f, -0.06f},
+          {-0.06f, 0.45f}},
          NEON_AMBER, 0.02f);
     return bolt;
 }

@@ -121,8 +121,9 @@ Print Robot() {
 Print Heart() {
     constexpr float PIXEL = 0.055f;
     Print print(INDIGO, SKY);
-    std::vector<Vec2> half{{0, 3}, {1, 3},  {1, 4},  {3.5f, 4}, {3.5f, 3}, {4.5f, 3}, {4.5f, 0}, {3.5f, 0}, {3.5f, -1},
-                           {2.5f, -1}, {2.5f, -2}, {1.5f, -2}, {1.5f, -3}, {0.5f, -3}, {0.5f, -4}, {0, -4}};
+    std::vector<Vec2> half{{0, 3},     {1, 3},     {1, 4},     {3.5f, 4},  {3.5f, 3},  {4.5f, 3},
+                           {4.5f, 0},  {3.5f, 0},  {3.5f, -1}, {2.5f, -1}, {2.5f, -2}, {1.5f, -2},
+                           {1.5f, -3}, {0.5f, -3}, {0.5f, -4}, {0, -4}};
     print.Polygon(half, RED).Scale({PIXEL, PIXEL, 1}).MirrorX().At(0, 0.06f, 0);
     print.Patch({-2.5f * PIXEL, 0.06f + 2.2f * PIXEL}, Vec2(PIXEL), WHITE);
     print.Title("+100", YELLOW);
@@ -134,9 +135,19 @@ Print Castle() {
     print.Disc({0.1f, 0.22f}, 0.14f, CREAM);
     print.Patch({0, -0.1f}, {0.12f, 0.5f}, NIGHT);
     print.Polygon({{-0.085f, 0.15f}, {0.085f, 0.15f}, {0, 0.33f}}, NIGHT);
-    print.Polygon({{0, -0.08f}, {0.13f, -0.08f}, {0.13f, 0.01f}, {0.11f, 0.01f}, {0.175f, 0.14f}, {0.24f, 0.01f},
-                   {0.22f, 0.01f}, {0.22f, -0.22f}, {RIGHT_EDGE, -0.28f}, {RIGHT_EDGE, BOTTOM_EDGE}, {0, BOTTOM_EDGE}},
-                  NIGHT)
+    print
+        .Polygon({{0, -0.08f},
+                  {0.13f, -0.08f},
+                  {0.13f, 0.01f},
+                  {0.11f, 0.01f},
+                  {0.175f, 0.14f},
+                  {0.24f, 0.01f},
+                  {0.22f, 0.01f},
+                  {0.22f, -0.22f},
+                  {RIGHT_EDGE, -0.28f},
+                  {RIGHT_EDGE, BOTTOM_EDGE},
+                  {0, BOTTOM_EDGE}},
+                 NIGHT)
         .MirrorX();
     print.Patch({-0.175f, -0.06f}, {0.025f, 0.05f}, YELLOW).Repeat(2, {0.175f, 0.12f, 0}).MirrorX();
     print.Title("MORNA", ORANGE);

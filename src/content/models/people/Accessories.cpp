@@ -12,7 +12,8 @@ void AddGlasses(Figure& figure, std::vector<Vec2> rim, Color color) {
     flat.Stroke(rim, 0.008f, color).MirrorX();
     flat.Stroke({{-0.018f, 0.008f}, {0.018f, 0.008f}}, 0.008f, color);
     lenses.Print(figure.head, flat, 0).TwoSided();
-    figure.head.Tube({lenses.Front({EYE_X + 0.042f, 0.01f}), {0.142f, 0.012f, 0.09f}, {0.16f, 0.01f, 0}}, 0.005f, color, 3)
+    figure.head
+        .Tube({lenses.Front({EYE_X + 0.042f, 0.01f}), {0.142f, 0.012f, 0.09f}, {0.16f, 0.01f, 0}}, 0.005f, color, 3)
         .MirrorX();
 }
 
@@ -23,9 +24,10 @@ void AddRoundGlasses(Figure& figure, Color color) {
 }
 
 void AddSquareGlasses(Figure& figure, Color color) {
-    AddGlasses(figure,
-               {{0.018f, 0.034f}, {0.102f, 0.036f}, {0.1f, -0.022f}, {0.088f, -0.036f}, {0.032f, -0.036f}, {0.02f, -0.022f}},
-               color);
+    AddGlasses(
+        figure,
+        {{0.018f, 0.034f}, {0.102f, 0.036f}, {0.1f, -0.022f}, {0.088f, -0.036f}, {0.032f, -0.036f}, {0.02f, -0.022f}},
+        color);
 }
 
 void AddHeadphones(Figure& figure, Color color, Color light) {

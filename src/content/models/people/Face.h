@@ -13,7 +13,7 @@ struct Features {
     float nose = 1; ///< size
     float browWeight = 1;
     bool lashes = false;
-    bool ears = true;   ///< left out under hair or headphones
+    bool ears = true;    ///< left out under hair or headphones
     float mouthLift = 0; ///< metres, to lie on a beard
 };
 

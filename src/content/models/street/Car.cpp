@@ -11,7 +11,12 @@ Model CarModel(Color paint) {
     constexpr float SIDE = 0.84f;
     constexpr float CABIN_SIDE = 0.74f;
     Model car;
-    car.Extrude({{-1.9f, 0.25f}, {-1.96f, 0.55f}, {-1.88f, 0.88f}, {0.95f, 0.88f}, {1.8f, 0.76f}, {1.96f, 0.55f},
+    car.Extrude({{-1.9f, 0.25f},
+                 {-1.96f, 0.55f},
+                 {-1.88f, 0.88f},
+                 {0.95f, 0.88f},
+                 {1.8f, 0.76f},
+                 {1.96f, 0.55f},
                  {1.9f, 0.25f}},
                 2 * SIDE, paint);
     car.Extrude({{-1.7f, 0.88f}, {-1.25f, 1.38f}, {0.25f, 1.38f}, {0.92f, 0.88f}}, 2 * CABIN_SIDE, WINDOW)

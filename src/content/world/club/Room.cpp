@@ -79,7 +79,7 @@ Model CeilingModel() {
         .Without(engine::UP)
         .At(0, ROOM_HEIGHT - 0.08f, 2.0f)
         .Repeat(4, {0, 0, 2.35f});
-    
+
     // The tray that carries the network's cables from the stock corner over the tables.
     Model tray;
     tray.Box({2 * ROOM_HALF_WIDTH, 0.04f, 0.02f}, SLATE).At(0, 0, 0.13f).MirrorZ();

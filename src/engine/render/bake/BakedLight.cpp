@@ -35,7 +35,8 @@ bool Parse(std::string_view bytes, std::uint64_t fingerprint, BakedLight& light)
         return false;
     }
     light.lightmapSize = header.lightmapSize;
-    light.lightmap.resize(std::min(std::size_t(header.lightmapSize.x) * std::size_t(header.lightmapSize.y), bytes.size()));
+    light.lightmap.resize(
+        std::min(std::size_t(header.lightmapSize.x) * std::size_t(header.lightmapSize.y), bytes.size()));
     return std::ranges::all_of(Blocks(light), take) && bytes.empty();
 }
 

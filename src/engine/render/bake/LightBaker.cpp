@@ -40,7 +40,8 @@ Vec3 NearestWeights(Vec2 point, const LightmapLayout::Place& corners) {
     for (int from = 0; from < 3; ++from) {
         const int to = (from + 1) % 3;
         const Vec2 edge = corners[to] - corners[from];
-        const float along = glm::clamp(glm::dot(point - corners[from], edge) / (glm::dot(edge, edge) + 1e-12f), 0.0f, 1.0f);
+        const float along =
+            glm::clamp(glm::dot(point - corners[from], edge) / (glm::dot(edge, edge) + 1e-12f), 0.0f, 1.0f);
         if (const float distance = glm::distance(point, corners[from] + edge * along); distance < nearest) {
             nearest = distance;
             weights = Vec3(0);
@@ -87,8 +88,10 @@ private:
         const std::array<Vec3, 3> corners = _scenery.Positions(triangle);
         const Vec3 position = Weighted(corners, weights);
         const Vec3 inward = Weighted(corners, Vec3(1.0f / 3)) - position;
-        const Vec3 normal = Normalized(Weighted<Vec3>({_scenery.Corner(triangle, 0).normal, _scenery.Corner(triangle, 1).normal,
-                                                       _scenery.Corner(triangle, 2).normal}, weights));
+        const Vec3 normal =
+            Normalized(Weighted<Vec3>({_scenery.Corner(triangle, 0).normal, _scenery.Corner(triangle, 1).normal,
+                                       _scenery.Corner(triangle, 2).normal},
+                                      weights));
         return {position + inward * std::min(inset / (glm::length(inward) + 1e-6f), 0.5f) +
                     triangle.normal * SURFACE_CLEARANCE,
                 IsZero(normal) ? triangle.normal : normal};
@@ -141,15 +144,17 @@ private:
         ParallelFor(measurements.size(), [&](std::size_t index) {
             if (Measurement& measurement = measurements[index]; measurement.sample) {
                 const Surroundings surroundings = LookAround(*measurement.sample, rays);
-measurement.indirect = surroundings.light;
-measurement.contactShade = surroundings.contactShade;
+                measurement.indirect = surroundings.light;
+                measurement.contactShade = surroundings.contactShade;
             }
         });
     }
 
-    Surroundings LookAround(const LightSample& sample, int rays) { return _sampler.LookAround(sample, rays, [this](const RayTracer::Hit& hit) {
+    Surroundings LookAround(const LightSample& sample, int rays) {
+        return _sampler.LookAround(sample, rays, [this](const RayTracer::Hit& hit) {
             if (const auto& place = _layout.places[hit.triangle]) {
-                return Texel(glm::clamp(glm::ivec2(Weighted(*place, hit.weights) + 0.5f), glm::ivec2(0), _layout.size - 1))
+                return Texel(glm::clamp(glm::ivec2(Weighted(*place, hit.weights) + 0.5f), glm::ivec2(0),
+                                        _layout.size - 1))
                     .direct;
             }
             const auto [a, b, c] = _scenery.triangles[hit.triangle].corners;
@@ -167,7 +172,8 @@ measurement.contactShade = surroundings.contactShade;
             }
             for (int side = 0; side < 6; ++side) {
                 const LightSample sample{position, LightCube::NormalOf(side)};
-                grid.cubes[index].sides[side] = ToBrightness(_sampler.Direct(sample) + LookAround(sample, PROBE_RAYS).light);
+                grid.cubes[index].sides[side] =
+                    ToBrightness(_sampler.Direct(sample) + LookAround(sample, PROBE_RAYS).light);
             }
             known[index] = true;
         });
@@ -193,18 +199,19 @@ measurement.contactShade = surroundings.contactShade;
 
     /// Blends each texel with the measured ones around it. A texel with no measurement takes theirs.
     template <class T>
-void Blur(const LightmapLayout::Chart& chart, T Measurement::*light, float sideWeight) { std::vector<T> blurred;
+    void Blur(const LightmapLayout::Chart& chart, T Measurement::*light, float sideWeight) {
+        std::vector<T> blurred;
         for (int texel = 0; texel < chart.size.x * chart.size.y; ++texel) {
             const glm::ivec2 at(texel % chart.size.x, texel / chart.size.x);
             T sum(0);
-float weights = 0;
-for (int neighbour = 0; neighbour < 9; ++neighbour) {
+            float weights = 0;
+            for (int neighbour = 0; neighbour < 9; ++neighbour) {
                 const glm::ivec2 step(neighbour % 3 - 1, neighbour / 3 - 1);
                 const Measurement& other = Texel(chart.corner + glm::clamp(at + step, glm::ivec2(0), chart.size - 1));
                 if (other.sample) {
                     const float weight = (step.x ? sideWeight : 1) * (step.y ? sideWeight : 1);
-sum += other.*light * weight;
-weights += weight;
+                    sum += other.*light * weight;
+                    weights += weight;
                 }
             }
             blurred.push_back(weights > 0 ? sum / weights : sum);
@@ -217,9 +224,9 @@ weights += weight;
     void Denoise(const LightmapLayout::Chart& chart) {
         Blur(chart, &Measurement::direct, 0.4f);
         Blur(chart, &Measurement::contactShade, 0.6f);
-for (int pass = 0; pass < 4; ++pass) {
-Blur(chart, &Measurement::indirect, 1);
-}
+        for (int pass = 0; pass < 4; ++pass) {
+            Blur(chart, &Measurement::indirect, 1);
+        }
     }
 
     void WriteLightmap(BakedLight& light) const {

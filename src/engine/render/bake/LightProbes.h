@@ -16,7 +16,8 @@ struct LightCube {
     /// The brightness of a surface that faces this way.
     Vec3 Facing(Vec3 normal) const {
         const Vec3 share = normal * normal;
-        return sides[normal.x < 0] * share.x + sides[2 + (normal.y < 0)] * share.y + sides[4 + (normal.z < 0)] * share.z;
+        return sides[normal.x < 0] * share.x + sides[2 + (normal.y < 0)] * share.y +
+               sides[4 + (normal.z < 0)] * share.z;
     }
 
     void Add(const LightCube& other, float weight);

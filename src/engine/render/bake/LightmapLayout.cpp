@@ -75,7 +75,8 @@ std::vector<std::vector<std::uint32_t>> Islands(const Scenery& scenery, const st
     };
     for (std::size_t one = 0; one < pieces.size(); ++one) {
         const Bounds& flat = pieces[one].flat;
-        for (std::size_t other = one + 1; other < pieces.size() && pieces[other].flat.min.x < flat.max.x + GAP; ++other) {
+        for (std::size_t other = one + 1; other < pieces.size() && pieces[other].flat.min.x < flat.max.x + GAP;
+             ++other) {
             if (pieces[other].flat.min.y < flat.max.y + GAP && flat.min.y < pieces[other].flat.max.y + GAP &&
                 pieces[one].detailed == pieces[other].detailed) {
                 leaders[leaderOf(other)] = leaderOf(one);
@@ -144,9 +145,9 @@ LightmapLayout::LightmapLayout(const Scenery& scenery) : places(scenery.triangle
             const auto turned = [lying](Vec2 point) { return lying ? Vec2(point.y, point.x) : point; };
             for (const std::uint32_t triangle : island) {
                 Place& place = places[triangle].emplace();
-                std::ranges::transform(scenery.Positions(scenery.triangles[triangle]), place.begin(), [&](Vec3 position) {
-                    return turned((axes * position - Vec2(flat.min)) / extent * steps);
-                });
+                std::ranges::transform(
+                    scenery.Positions(scenery.triangles[triangle]), place.begin(),
+                    [&](Vec3 position) { return turned((axes * position - Vec2(flat.min)) / extent * steps); });
             }
             charts.push_back({.triangles = std::move(island), .size = glm::ivec2(turned(steps)) + 1});
         }

@@ -24,7 +24,8 @@ MeshShape::MeshShape(MeshPtr mesh) : _mesh(std::move(mesh)) {
             return numbers[vertex];
         };
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-            part.triangles.push_back({numberOf(indices[first]), numberOf(indices[first + 1]), numberOf(indices[first + 2])});
+            part.triangles.push_back(
+                {numberOf(indices[first]), numberOf(indices[first + 1]), numberOf(indices[first + 2])});
         }
     }
 }
@@ -53,7 +54,8 @@ const std::vector<MeshShape::Edge>& MeshShape::Creases() const {
             }
         }
     }
-    std::erase_if(_creases, [](const Edge& edge) { return glm::dot(Vec3(edge.planes[0]), Vec3(edge.planes[1])) > 0.9999f; });
+    std::erase_if(_creases,
+                  [](const Edge& edge) { return glm::dot(Vec3(edge.planes[0]), Vec3(edge.planes[1])) > 0.9999f; });
     return _creases;
 }
 

@@ -17,7 +17,8 @@ constexpr float SIDE_CONTRAST[6] = {0.95f, 1.0f, 1.06f, 0.8f, 1.04f, 1.09f};
 LightCube Modelled(LightCube cube) {
     for (int side = 0; side < 6; ++side) {
         const Vec3 measured = cube.sides[side];
-        cube.sides[side] = glm::sqrt(measured * measured + LEAST_BRIGHTNESS * LEAST_BRIGHTNESS * 0.8f) * SIDE_CONTRAST[side];
+        cube.sides[side] =
+            glm::sqrt(measured * measured + LEAST_BRIGHTNESS * LEAST_BRIGHTNESS * 0.8f) * SIDE_CONTRAST[side];
     }
     return cube;
 }

@@ -78,7 +78,8 @@ Surface MakeSky(const Atmosphere& atmosphere) {
     for (int cloud = 0; cloud < CLOUDS; ++cloud) {
         const Vec2 centre{360.0f * float(cloud) / CLOUDS, 10 + 6 * float(cloud % 3) + random.Range(0.0f, 2.0f)};
         const Color lit = Lerp(atmosphere.horizon, atmosphere.sunset, Sunward(atmosphere, Direction(centre.x, 0)));
-        AddPatch(sky, atmosphere, centre, {random.Range(11.0f, 19.0f), random.Range(1.0f, 1.8f)}, lit.WithAlpha(0.55f), 14);
+        AddPatch(sky, atmosphere, centre, {random.Range(11.0f, 19.0f), random.Range(1.0f, 1.8f)}, lit.WithAlpha(0.55f),
+                 14);
     }
     return sky;
 }

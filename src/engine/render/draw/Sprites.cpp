@@ -70,7 +70,8 @@ void AddParticles(Surface& sprites, const ParticleEffect& effect, const View& vi
     for (const ParticleEffect::Particle& particle : effect.Particles()) {
         const float radius = Lerp(settings.startSize, settings.endSize, particle.age) * 0.75f;
         const Vec4 color = Premultiplied(Lerp(settings.startColor, settings.endColor, particle.age));
-        AddDisc(sprites, particle.position, view.right * radius, view.up * radius, color * Vec4(1, 1, 1, !settings.glows));
+        AddDisc(sprites, particle.position, view.right * radius, view.up * radius,
+                color * Vec4(1, 1, 1, !settings.glows));
     }
 }
 

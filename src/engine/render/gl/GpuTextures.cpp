@@ -20,7 +20,9 @@ std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, glm::ivec2& size) {
         for (int x = 0; x < half.x; ++x) {
             const Pixel* first = &pixels[2 * y * size.x + 2 * x];
             const auto mean = [&](std::uint8_t Pixel::*channel) {
-                return std::uint8_t((first[0].*channel + first[right].*channel + first[below].*channel + first[below + right].*channel + 2) / 4);
+                return std::uint8_t((first[0].*channel + first[right].*channel + first[below].*channel +
+                                     first[below + right].*channel + 2) /
+                                    4);
             };
             halved[y * half.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }

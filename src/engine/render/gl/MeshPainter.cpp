@@ -131,8 +131,9 @@ void MeshPainter::Apply(const DrawStyle& style, Look look) {
     _programs.Set("falloff", look == Look::Shadow ? SHADOW_FALLOFF : GLOW_FALLOFF);
 
     int unit = 0;
-    for (const auto& [name, texture] : {std::pair("lightmap", style.lightmapped ? _lightmap : nullptr),
-                                        std::pair("colorMap", style.texture), std::pair("emissionMap", style.emissionMap)}) {
+    for (const auto& [name, texture] :
+         {std::pair("lightmap", style.lightmapped ? _lightmap : nullptr), std::pair("colorMap", style.texture),
+          std::pair("emissionMap", style.emissionMap)}) {
         if (texture) {
             _textures.Bind(unit, *texture);
             _programs.Set(name, unit++);

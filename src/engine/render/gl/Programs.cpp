@@ -7,10 +7,9 @@ namespace {
 
 void Attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
-    const char* const texts[] = {"#version 300 es\nprecision highp float;\n",
-                                 kind == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
-                                                          : "#define VARYING in\n",
-                                 source.c_str()};
+    const char* const texts[] = {
+        "#version 300 es\nprecision highp float;\n",
+        kind == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define VARYING in\n", source.c_str()};
     glShaderSource(shader, std::size(texts), texts, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
