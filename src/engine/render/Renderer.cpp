@@ -37,28 +37,30 @@ public:
         if (_composed != &scene.GetSystem<SceneIdentity>()) {
             Adopt(scene, antialiasing);
         }
-        _frame.Clear();
+        _stats = {};
+        CanvasDrawList canvases;
         if (const auto& fill = scene.GetSystem<CanvasSource>().fill) {
-            fill(_frame.canvases);
+            fill(canvases);
         }
-        const Camera* camera = DropWhatIsCovered(_frame.canvases, Screen::Size()) ? nullptr : Camera::Main(scene);
-        const View view = camera ? View(*camera) : View();
-        if (camera) {
-            _composer->Compose(_frame, view, _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos());
+        const Camera* camera = Camera::Main(scene);
+        if (DropWhatIsCovered(canvases, Screen::Size()) || !camera) {
+            Clear(Antialiasing::None, colors::BLACK);
+        } else {
+            DrawWorld(scene, View(*camera), std::move(canvases.world), antialiasing);
         }
-        DrawFrame(view, scene.GetSystem<Atmosphere>(), camera ? antialiasing : Antialiasing::None);
+        DrawOnScreen(canvases.screen);
         return _stats;
     }
 
     void DrawEmpty() {
         const CanvasQuad cover{.max = Screen::Size()};
-        Clear(Antialiasing::None);
+        Clear(Antialiasing::None, colors::BLACK);
         DrawOnScreen({&cover, 1});
     }
 
 private:
     void Adopt(Scene& scene, Antialiasing antialiasing) {
-        const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
+
         const auto textures = Texture::Living();
         _frame = RehearsalFor(scene);
         // Other cores paint the pictures and light the scenery while the driver compiles.
@@ -66,7 +68,9 @@ private:
             ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
             _composer.emplace(scene, _settings.lightFile);
         });
-        DrawFrame(View(), atmosphere, antialiasing);
+        Clear(antialiasing, colors::BLACK);
+        DrawBackdrop();
+        DrawRest();
         for (const auto& texture : textures) {
             if (texture->GetSampling() != Texture::Sampling::Smooth) {
                 _textures.Bind(0, *texture);
@@ -77,47 +81,56 @@ private:
         _meshes.SetScenery(_composer->GetScenery());
     }
 
-    void DrawFrame(const View& view, const Atmosphere& atmosphere, Antialiasing antialiasing) {
-        Clear(antialiasing);
-        _meshes.BeginFrame(_frame, view, atmosphere);
-        DrawWorld(view);
-        DrawOutlines();
-        DrawOnHand();
-        _antialiaser.End();
-        glDisable(GL_DEPTH_TEST);
-        _canvases.Draw(_frame.gizmos);
-        DrawOnScreen(_frame.canvases.screen);
-    }
-
-    void Clear(Antialiasing antialiasing) {
-        _stats = {};
+    void Clear(Antialiasing antialiasing, Color color) {
         _antialiaser.Begin(antialiasing, Screen::Size());
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
-        glClearColor(0, 0, 0, 1);
+        glClearColor(color.r, color.g, color.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
-    void DrawWorld(const View& view) {
+    void DrawWorld(Scene& scene, View view, std::vector<WorldCanvas> canvases, Antialiasing antialiasing) {
+        const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
+        view.supersampled = antialiasing != Antialiasing::EdgeFilter;
+        Clear(antialiasing, atmosphere.haze);
+        _meshes.SetView(view, atmosphere);
+
+        _frame.Clear();
+        _composer->ComposeBackdrop(_frame, view);
+        DrawBackdrop();
+        _frame.Clear();
+        _composer->ComposeRest(_frame, view, std::move(canvases),
+                               _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos());
+        DrawRest();
+    }
+
+    void DrawBackdrop() {
+        _meshes.Upload(_frame);
         glEnable(GL_DEPTH_TEST);
         glDepthRangef(ON_HAND_DEPTH, 1);
-        _meshes.Draw(_frame.solids);
+        _meshes.Draw(_frame.scenery);
         glDepthRangef(1, 1);
         _meshes.Draw(_frame.sky, MeshPainter::Look::Sky);
+        // A flush sets the GPU, or the cores in its place, to work while this thread gets on with what follows.
+        glFlush();
+    }
+
+    void DrawRest() {
+        _meshes.Upload(_frame);
         glDepthRangef(ON_HAND_DEPTH, 1);
+        _meshes.Draw(_frame.solids);
         _meshes.Draw(_frame.shadowSprites, MeshPainter::Look::Shadow);
         _meshes.Draw(_frame.translucent);
         _meshes.Draw(_frame.airSprites, MeshPainter::Look::Glow);
-
-        std::ranges::stable_sort(_frame.canvases.world, std::greater(), [&](const WorldCanvas& canvas) {
-            return glm::distance(Vec3(canvas.toWorld[3]), view.eye);
-        });
-        CanvasMesh canvases;
-        for (const WorldCanvas& canvas : _frame.canvases.world) {
-            canvases.Add(canvas.quads, view.viewProjection * canvas.toWorld);
-        }
-        _canvases.Draw(canvases);
+        glFlush();
+        _canvases.Draw(_frame.worldCanvases);
+        DrawOutlines();
+        glDepthRangef(0, ON_HAND_DEPTH);
+        _meshes.Draw(_frame.onHand);
+        _antialiaser.End();
+        glDisable(GL_DEPTH_TEST);
+        _canvases.Draw(_frame.gizmos);
     }
 
     void DrawOutlines() {
@@ -133,12 +146,6 @@ private:
         glEnable(GL_DEPTH_TEST);
         _canvases.Draw(_frame.outlines);
         glDisable(GL_STENCIL_TEST);
-    }
-
-    void DrawOnHand() {
-        glEnable(GL_DEPTH_TEST);
-        glDepthRangef(0, ON_HAND_DEPTH);
-        _meshes.Draw(_frame.onHand);
     }
 
     void DrawOnScreen(std::span<const CanvasQuad> quads) {

@@ -84,7 +84,8 @@ void CanvasMesh::AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, 
     Bounds area;
     for (int index = 0; index < 4; ++index) {
         const Vec2 share = (corners[index] - quad.min) / (2.0f * half);
-        const Vec4 position = toClip * Vec4(quad.transform * Vec3(corners[index], 1), 0, 1);
+        const Vec2 onCanvas = quad.transform * Vec3(corners[index], 1);
+        const Vec4 position = toClip[0] * onCanvas.x + toClip[1] * onCanvas.y + toClip[3];
         vertices[index] = {position,
                            ToPixel(Premultiplied(Lerp(quad.bottomColor, quad.topColor, share.y))),
                            glm::mix(quad.uvTopLeft, quad.uvBottomRight, Vec2(share.x, 1 - share.y)),

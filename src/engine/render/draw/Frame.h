@@ -14,8 +14,6 @@ struct Batch {
 
 /// All that one frame draws, in the order of drawing, as plain data.
 struct Frame {
-    /// Appends the triangles that face the eye, to the last batch if that is of their style.
-    void Add(std::vector<Batch>& batches, const Surface& surface, Vec3 eye);
     /// Empties it and keeps its memory.
     void Clear();
 
@@ -23,18 +21,19 @@ struct Frame {
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
 
-    std::vector<Batch> solids;
+    std::vector<Batch> scenery;
     std::vector<Batch> sky;
+    std::vector<Batch> solids;
     /// Sprites are soft discs, with the disc's centre at uv (0, 0) and its rim 1 away.
     std::vector<Batch> shadowSprites;
     std::vector<Batch> translucent;
     std::vector<Batch> airSprites;
+    CanvasMesh worldCanvases;
     /// What is outlined, and the lines that show only outside it.
     std::vector<Batch> outlineMask;
     CanvasMesh outlines;
     std::vector<Batch> onHand;
     CanvasMesh gizmos;
-    CanvasDrawList canvases;
 };
 
 } // namespace engine

@@ -11,6 +11,21 @@ namespace engine {
 namespace {
 
 constexpr float GIZMO_WIDTH = 1.5f; ///< pixels
+/// Pixels below which a letter or an icon on a world canvas is only a speck.
+constexpr float SMALLEST_QUAD = 2.2f;
+
+void AddWorldCanvases(CanvasMesh& mesh, const View& view, std::vector<WorldCanvas>& canvases) {
+    const auto distanceTo = [&](const WorldCanvas& canvas) { return glm::distance(Vec3(canvas.toWorld[3]), view.eye); };
+    std::ranges::stable_sort(canvases, std::greater(), distanceTo);
+    for (WorldCanvas& canvas : canvases) {
+        const float smallest = SMALLEST_QUAD * view.pixelAngle * distanceTo(canvas) / glm::length(canvas.toWorld[1]);
+        std::erase_if(canvas.quads, [&](const CanvasQuad& quad) {
+            const Vec2 size = glm::abs(quad.transform * Vec3(quad.max - quad.min, 0));
+            return std::max(size.x, size.y) < smallest;
+        });
+        mesh.Add(canvas.quads, view.viewProjection * canvas.toWorld);
+    }
+}
 
 LitScenery LitSceneryOf(Scene& scene, const std::filesystem::path& lightFile) {
     const Scenery scenery(scene);
@@ -22,74 +37,59 @@ LitScenery LitSceneryOf(Scene& scene, const std::filesystem::path& lightFile) {
 FrameComposer::FrameComposer(Scene& scene, const std::filesystem::path& lightFile)
     : _scene(scene), _scenery(LitSceneryOf(scene, lightFile)), _sky(MakeSky(scene.GetSystem<Atmosphere>())) {}
 
-void FrameComposer::Compose(Frame& frame, const View& view, const Gizmos& gizmos) {
-    std::vector<Sighted> world;
-    std::vector<Sighted> onHand;
-    for (const Surface& surface : _scenery.Surfaces()) {
-        if (view.Shows(surface.bounds)) {
-            world.push_back({&surface, glm::distance(surface.bounds.Centre(), view.eye)});
-        }
-    }
+void FrameComposer::ComposeBackdrop(Frame& frame, const View& view) {
+    Batcher batcher(frame, view);
+    batcher.AddOpaque(frame.scenery, SceneryIn(view, false));
+    batcher.Add(frame.sky, SkyAround(_sky, view.eye));
+}
+
+void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<WorldCanvas> canvases,
+                                const Gizmos& gizmos) {
+    Batcher::Surfaces world = SceneryIn(view, true);
+    Batcher::Surfaces onHand;
     _moving.ForgetDestroyed();
     for (const MeshRenderer* renderer : MeshRenderer::RunningIn(_scene)) {
         if (!renderer->IsStatic()) {
             for (const Surface& surface : _moving.SurfacesOf(*renderer, view)) {
-                (renderer->Object().Layer() == ON_HAND_LAYER ? onHand : world)
-                    .push_back({&surface, glm::distance(surface.bounds.Centre(), view.eye)});
+                (renderer->Object().Layer() == ON_HAND_LAYER ? onHand : world).push_back(&surface);
             }
         }
     }
-
-    AddSolids(frame, frame.solids, world, view.eye);
-    frame.Add(frame.sky, _sky, Vec3(0));
-    frame.Add(frame.shadowSprites, ShadowSprites(_scene, view, _scenery), view.eye);
-    AddTranslucent(frame, frame.translucent, world, view.eye);
-    frame.Add(frame.airSprites, AirSprites(_scene, view), view.eye);
+    Batcher::Surfaces outlined;
     for (const Outline* outline : Outline::RunningIn(_scene)) {
-        AddOutline(frame, view, outline->Object(), outline->GetColor());
+        AddOutline(frame, outlined, view, outline->Object(), outline->GetColor());
     }
-    AddSolids(frame, frame.onHand, onHand, view.eye);
-    AddTranslucent(frame, frame.onHand, onHand, view.eye);
+
+    Batcher batcher(frame, view);
+    batcher.AddOpaque(frame.solids, world);
+    batcher.Add(frame.shadowSprites, ShadowSprites(_scene, view, _scenery));
+    batcher.AddBlended(frame.translucent, world);
+    batcher.Add(frame.airSprites, AirSprites(_scene, view));
+    batcher.Add(frame.outlineMask, outlined);
+    batcher.AddOpaque(frame.onHand, onHand);
+    batcher.AddBlended(frame.onHand, onHand);
+    AddWorldCanvases(frame.worldCanvases, view, canvases);
     for (const Gizmos::Segment& segment : gizmos.Segments()) {
         AddScreenLine(frame.gizmos, view, segment.from, segment.to, {segment.color, GIZMO_WIDTH});
     }
 }
 
-void FrameComposer::AddSolids(Frame& frame, std::vector<Batch>& batches, std::vector<Sighted> surfaces, Vec3 eye) {
-    // Style by style and from near to far, with the floors and walls last: what is hidden is then seldom shaded.
-    std::erase_if(surfaces, [](const Sighted& sighted) { return sighted.surface->style.blended; });
-    std::ranges::stable_sort(surfaces, {}, [](const Sighted& sighted) {
-        return std::pair(sighted.surface->style.lightmapped, sighted.distance);
-    });
-    std::vector<DrawStyle> styles;
-    for (const Sighted& sighted : surfaces) {
-        if (std::ranges::find(styles, sighted.surface->style) == styles.end()) {
-            styles.push_back(sighted.surface->style);
+Batcher::Surfaces FrameComposer::SceneryIn(const View& view, bool blended) const {
+    Batcher::Surfaces surfaces;
+    for (const Surface& surface : _scenery.Surfaces()) {
+        if (surface.style.blended == blended && view.Shows(surface.bounds)) {
+            surfaces.push_back(&surface);
         }
     }
-    for (const DrawStyle& style : styles) {
-        for (const Sighted& sighted : surfaces) {
-            if (sighted.surface->style == style) {
-                frame.Add(batches, *sighted.surface, eye);
-            }
-        }
-    }
+    return surfaces;
 }
 
-void FrameComposer::AddTranslucent(Frame& frame, std::vector<Batch>& batches, std::vector<Sighted> surfaces, Vec3 eye) {
-    std::erase_if(surfaces, [](const Sighted& sighted) { return !sighted.surface->style.blended; });
-    std::ranges::stable_sort(surfaces, std::greater(), &Sighted::distance);
-    for (const Sighted& sighted : surfaces) {
-        frame.Add(batches, *sighted.surface, eye);
-    }
-}
-
-void FrameComposer::AddOutline(Frame& frame, const View& view, const SceneObject& object, Color color) {
+void FrameComposer::AddOutline(Frame& frame, Batcher::Surfaces& mask, const View& view, const SceneObject& object,
+                               Color color) {
     for (const MeshRenderer* renderer : object.FindAll<MeshRenderer>()) {
         const auto surfaces = renderer->IsRunning() ? _moving.SurfacesOf(*renderer, view) : std::span<const Surface>();
-        for (Surface mask : surfaces) {
-            mask.style = {};
-            frame.Add(frame.outlineMask, mask, view.eye);
+        for (const Surface& surface : surfaces) {
+            mask.push_back(&surface);
         }
         if (!surfaces.empty()) {
             AddSilhouette(frame.outlines, view, _moving.ShapeOf(renderer->GetMesh()), object.WorldMatrix(), color);
@@ -97,7 +97,7 @@ void FrameComposer::AddOutline(Frame& frame, const View& view, const SceneObject
     }
     for (const SceneObject* child : object.Children()) {
         if (child->IsActive() && child->Layer() != ON_HAND_LAYER && !child->Find<Outline>()) {
-            AddOutline(frame, view, *child, color);
+            AddOutline(frame, mask, view, *child, color);
         }
     }
 }

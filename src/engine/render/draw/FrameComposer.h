@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/draw/Frame.h"
+#include "engine/render/draw/Batcher.h"
 #include "engine/render/draw/LitScenery.h"
 #include "engine/render/draw/MovingMeshes.h"
 
@@ -9,6 +9,8 @@ namespace engine {
 class Gizmos;
 
 /// Turns one scene into frames: culls, lights, sorts and batches. It needs no GL.
+///
+/// A frame is composed in two steps, so that the first can be drawn while the second is worked out.
 class FrameComposer {
 public:
     /// The scene has begun. `lightFile` is where its baked light is kept, if anywhere.
@@ -16,18 +18,15 @@ public:
 
     const LitScenery& GetScenery() const { return _scenery; }
 
-    /// Adds all of the world that is in view.
-    void Compose(Frame& frame, const View& view, const Gizmos& gizmos);
+    /// Adds the opaque scenery and the sky, which cover the most pixels.
+    void ComposeBackdrop(Frame& frame, const View& view);
+    /// Adds all else of the world that is in view.
+    void ComposeRest(Frame& frame, const View& view, std::vector<WorldCanvas> canvases, const Gizmos& gizmos);
 
 private:
-    struct Sighted {
-        const Surface* surface;
-        float distance;
-    };
-
-    static void AddSolids(Frame& frame, std::vector<Batch>& batches, std::vector<Sighted> surfaces, Vec3 eye);
-    static void AddTranslucent(Frame& frame, std::vector<Batch>& batches, std::vector<Sighted> surfaces, Vec3 eye);
-    void AddOutline(Frame& frame, const View& view, const SceneObject& object, Color color);
+    Batcher::Surfaces SceneryIn(const View& view, bool blended) const;
+    /// Adds the silhouettes at and below an object to the frame, and their surfaces to `mask`.
+    void AddOutline(Frame& frame, Batcher::Surfaces& mask, const View& view, const SceneObject& object, Color color);
 
     Scene& _scene;
     LitScenery _scenery;

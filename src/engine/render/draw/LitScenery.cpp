@@ -6,7 +6,6 @@ namespace engine {
 namespace {
 
 constexpr float CELL_SIZE = 3; ///< metres
-constexpr std::uint32_t NO_VERTEX = ~0U;
 
 DrawVertex Lit(const Vertex& vertex, const Material& material, Pixel light, glm::u16vec2 lightmapUv) {
     const Vec4 color = lightmapUv.x != 0 ? Vec4(Reflectance(vertex, material), 1)
@@ -32,7 +31,7 @@ LitScenery::LitScenery(const Scenery& scenery, BakedLight light)
     _lightmap->SetPixels(light.lightmapSize, light.lightmap);
 
     std::map<std::array<int, 3>, std::vector<Surface>> cells;
-    std::vector<std::uint32_t> lastMadeFrom(scenery.vertices.size(), NO_VERTEX);
+    std::vector<std::uint32_t> lastMadeFrom(scenery.vertices.size());
     for (std::size_t index = 0; index < scenery.triangles.size(); ++index) {
         const Scenery::Triangle& triangle = scenery.triangles[index];
         DrawStyle style(*triangle.material);
@@ -47,20 +46,33 @@ LitScenery::LitScenery(const Scenery& scenery, BakedLight light)
             const std::uint32_t source = triangle.corners[corner];
             const DrawVertex vertex = Lit(scenery.vertices[source], *triangle.material, light.vertices[source],
                                           light.triangles[index].lightmapUv[corner]);
+            std::vector<DrawVertex>& vertices = surface.vertices;
             std::uint32_t& made = lastMadeFrom[source];
-            if (made == NO_VERTEX || _vertices[made].lightmapUv != vertex.lightmapUv ||
-                _vertices[made].color != vertex.color) {
-                made = static_cast<std::uint32_t>(_vertices.size());
-                _vertices.push_back(vertex);
+            if (made >= vertices.size() || vertices[made] != vertex) {
+                made = static_cast<std::uint32_t>(vertices.size());
+                vertices.push_back(vertex);
             }
             corners[corner] = made;
             surface.bounds.Include(vertex.position);
         }
-        surface.Add(corners, _vertices);
+        surface.AddTriangle(corners);
     }
+    std::size_t vertexCount = 0;
     for (auto& [place, cell] : cells) {
-        std::ranges::move(cell, std::back_inserter(_surfaces));
+        for (Surface& surface : cell) {
+            surface.firstVertex = vertexCount;
+            vertexCount += surface.vertices.size();
+            _surfaces.push_back(std::move(surface));
+        }
     }
+}
+
+std::vector<DrawVertex> LitScenery::Vertices() const {
+    std::vector<DrawVertex> vertices;
+    for (const Surface& surface : _surfaces) {
+        vertices.insert(vertices.end(), surface.vertices.begin(), surface.vertices.end());
+    }
+    return vertices;
 }
 
 std::optional<float> LitScenery::GroundBelow(Vec3 point, float reach) const {

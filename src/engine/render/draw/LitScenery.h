@@ -11,7 +11,8 @@ class LitScenery {
 public:
     LitScenery(const Scenery& scenery, BakedLight light);
 
-    const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+    /// Those of all the surfaces, one after the other.
+    std::vector<DrawVertex> Vertices() const;
     const std::vector<Surface>& Surfaces() const { return _surfaces; }
     const Texture& Lightmap() const { return *_lightmap; }
     const LightProbes& Probes() const { return _probes; }
@@ -20,7 +21,6 @@ public:
     std::optional<float> GroundBelow(Vec3 point, float reach) const;
 
 private:
-    std::vector<DrawVertex> _vertices;
     std::vector<Surface> _surfaces;
     TexturePtr _lightmap;
     LightProbes _probes;

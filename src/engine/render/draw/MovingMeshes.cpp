@@ -86,7 +86,7 @@ void MovingMeshes::Pose(Posed& posed) const {
         }
         surface.triangles.clear();
         for (const glm::uvec3& corners : part.triangles) {
-            surface.Add(transform.Mirrors() ? glm::uvec3(corners.x, corners.z, corners.y) : corners, surface.vertices);
+            surface.AddTriangle(transform.Mirrors() ? glm::uvec3(corners.x, corners.z, corners.y) : corners);
         }
     }
 }

@@ -48,7 +48,8 @@ Frame RehearsalFor(const Scene& scene) {
         frame.solids.back().style.emissionMap = texture;
     }
     frame.outlines.Add({&round, 1}, Mat4(1));
-    frame.canvases = {.world = {{.quads = quads}}, .screen = quads};
+    frame.worldCanvases.Add(quads, Mat4(1));
+    frame.gizmos.Add(quads, Mat4(1)); // Drawn as the screen's canvases are.
     return frame;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr int DOME_SIDES = 32;
-constexpr float DOME_RINGS[] = {-90, -4, 0, 3, 7, 12, 18, 25, 33, 43, 55, 70, 90}; ///< degrees above the horizon
+constexpr float DOME_RINGS[] = {-4, 0, 3, 7, 12, 18, 25, 33, 43, 55, 70, 90}; ///< degrees above the horizon
 
 Vec3 Direction(float bearing, float elevation) {
     return FromEuler({-elevation, bearing, 0}) * FORWARD;
@@ -39,8 +39,8 @@ void AddDome(Surface& sky, const Atmosphere& atmosphere) {
             const std::uint32_t here = AddVertex(sky, direction, SkyColor(atmosphere, direction));
             if (side > 0 && here > DOME_SIDES) {
                 const std::uint32_t below = here - DOME_SIDES - 1;
-                sky.Add({here - 1, here, below}, sky.vertices);
-                sky.Add({here - 1, below, below - 1}, sky.vertices);
+                sky.AddTriangle({here - 1, here, below});
+                sky.AddTriangle({here - 1, below, below - 1});
             }
         }
     }
@@ -56,7 +56,7 @@ void AddPatch(Surface& sky, const Atmosphere& atmosphere, Vec2 centre, Vec2 radi
         const Vec3 direction = Direction(rim.x, rim.y);
         const std::uint32_t here = AddVertex(sky, direction, SkyColor(atmosphere, direction));
         if (side > 0) {
-            sky.Add({hub, here - 1, here}, sky.vertices);
+            sky.AddTriangle({hub, here - 1, here});
         }
     }
 }
@@ -80,6 +80,17 @@ Surface MakeSky(const Atmosphere& atmosphere) {
         const Color lit = Lerp(atmosphere.horizon, atmosphere.sunset, Sunward(atmosphere, Direction(centre.x, 0)));
         AddPatch(sky, atmosphere, centre, {random.Range(11.0f, 19.0f), random.Range(1.0f, 1.8f)}, lit.WithAlpha(0.55f),
                  14);
+    }
+    return sky;
+}
+
+Surface SkyAround(Surface sky, Vec3 eye) {
+    constexpr float DISTANCE = 100;
+    for (DrawVertex& vertex : sky.vertices) {
+        vertex.position = eye + vertex.position * DISTANCE;
+    }
+    for (Surface::Triangle& triangle : sky.triangles) {
+        triangle.plane = {0, 0, 0, 1}; // It faces the eye wherever that is.
     }
     return sky;
 }

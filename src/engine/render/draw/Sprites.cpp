@@ -24,8 +24,8 @@ void AddStrip(Surface& sprites, Vec3 from, Vec3 to, Vec3 side, Vec2 us, Vec4 col
                                                      {from + side, pixel, {us.x, 1}},
                                                      {to + side, pixel, {us.y, 1}},
                                                      {to - side, pixel, {us.y, -1}}});
-    sprites.Add({first, first + 1, first + 2}, sprites.vertices);
-    sprites.Add({first, first + 2, first + 3}, sprites.vertices);
+    sprites.AddTriangle({first, first + 1, first + 2});
+    sprites.AddTriangle({first, first + 2, first + 3});
 }
 
 void AddDisc(Surface& sprites, Vec3 centre, Vec3 across, Vec3 side, Vec4 color) {

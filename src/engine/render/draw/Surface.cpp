@@ -7,9 +7,9 @@ DrawStyle::DrawStyle(const Material& material)
       emissionColor(emissionMap ? Pixel::From(material.emissionColor) : Pixel()),
       blended(material.blend != Blend::Opaque) {}
 
-void Surface::Add(glm::uvec3 corners, const std::vector<DrawVertex>& from) {
-    const Vec3 first = from[corners.x].position;
-    const Vec3 normal = glm::cross(from[corners.y].position - first, from[corners.z].position - first);
+void Surface::AddTriangle(glm::uvec3 corners) {
+    const Vec3 first = vertices[corners.x].position;
+    const Vec3 normal = glm::cross(vertices[corners.y].position - first, vertices[corners.z].position - first);
     triangles.push_back({corners, {normal, -glm::dot(normal, first)}});
 }
 

@@ -12,6 +12,8 @@ struct DrawVertex {
     Pixel color;
     Vec2 uv{0};
     glm::u16vec2 lightmapUv{0};
+
+    bool operator==(const DrawVertex&) const = default;
 };
 
 /// What triangles must have in common to be drawn in one call.
@@ -37,13 +39,14 @@ struct Surface {
         Vec4 plane; ///< positive in front
     };
 
-    void Add(glm::uvec3 corners, const std::vector<DrawVertex>& from);
+    void AddTriangle(glm::uvec3 corners);
 
     DrawStyle style;
     Bounds bounds;
     std::vector<Triangle> triangles;
-    /// Empty for scenery.
     std::vector<DrawVertex> vertices;
+    /// Of scenery: where its vertices begin among those on the GPU.
+    std::size_t firstVertex = 0;
 };
 
 } // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/render/gl/GpuTextures.h"
 
 #include <GLES3/gl3.h>
-#include <glm/ext/matrix_transform.hpp>
 
 namespace engine {
 namespace {
@@ -99,12 +98,13 @@ void MeshPainter::SetScenery(const LitScenery& scenery) {
     _lightmap = &scenery.Lightmap();
 }
 
-void MeshPainter::BeginFrame(const Frame& frame, const View& view, const Atmosphere& atmosphere) {
-    constexpr float SKY_DISTANCE = 100;
+void MeshPainter::Upload(const Frame& frame) {
     _frameVertices.Fill(frame.vertices);
     _indices.Fill(frame.indices);
+}
+
+void MeshPainter::SetView(const View& view, const Atmosphere& atmosphere) {
     _worldToClip = view.viewProjection;
-    _skyToClip = glm::scale(glm::translate(view.viewProjection, view.eye), Vec3(SKY_DISTANCE));
     _hazeColor = Rgba(atmosphere.haze);
     _hazeRamp = Vec4(1, -atmosphere.hazeStart, 0, 0) / (atmosphere.hazeEnd - atmosphere.hazeStart);
 }
@@ -124,7 +124,7 @@ void MeshPainter::Apply(const DrawStyle& style, Look look) {
     const bool sprite = look == Look::Shadow || look == Look::Glow;
     _programs.Use(LIGHTMAP * style.lightmapped | TEXTURE * bool(style.texture) | EMISSION * bool(style.emissionMap) |
                   SPRITE * sprite);
-    _programs.Set("toClip", look == Look::Sky ? _skyToClip : _worldToClip);
+    _programs.Set("toClip", _worldToClip);
     _programs.Set("hazeColor", _hazeColor);
     _programs.Set("hazeRamp", look == Look::Sky ? Vec4(0) : _hazeRamp);
     _programs.Set("emissionColor", Rgba(style.emissionColor.ToColor()));

@@ -21,7 +21,9 @@ public:
 
     /// The scenery must live as long as it is drawn.
     void SetScenery(const LitScenery& scenery);
-    void BeginFrame(const Frame& frame, const View& view, const Atmosphere& atmosphere);
+    void SetView(const View& view, const Atmosphere& atmosphere);
+    /// Takes in the vertices and indices that batches refer to.
+    void Upload(const Frame& frame);
     void Draw(std::span<const Batch> batches, Look look = Look::Mesh);
 
 private:
@@ -35,7 +37,7 @@ private:
     GpuBuffer _indices{GpuBuffer::Kind::Indices};
     const Texture* _lightmap = nullptr;
     Mat4 _worldToClip{1};
-    Mat4 _skyToClip{1};
+
     Vec4 _hazeColor{0};
     Vec4 _hazeRamp{0}; ///< haze for each metre of depth, and haze at depth 0
 };

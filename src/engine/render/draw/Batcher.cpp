@@ -1,0 +1,76 @@
+#include "engine/render/draw/Batcher.h"
+
+#include "engine/render/draw/View.h"
+
+namespace engine {
+
+Batcher::Batcher(Frame& frame, const View& view) : _frame(frame), _eye(view.eye), _sieve(view) {}
+
+void Batcher::AddOpaque(std::vector<Batch>& batches, const Surfaces& surfaces) {
+    std::vector<Surfaces> byStyle;
+    for (const Surface* surface : NearestFirst(surfaces, false)) {
+        const auto alike =
+            std::ranges::find(byStyle, surface->style, [](const Surfaces& list) { return list[0]->style; });
+        (alike != byStyle.end() ? *alike : byStyle.emplace_back()).push_back(surface);
+    }
+    for (const Surfaces& alike : byStyle) {
+        Add(batches, alike, alike[0]->style);
+    }
+}
+
+void Batcher::AddBlended(std::vector<Batch>& batches, const Surfaces& surfaces) {
+    const Surfaces sorted = NearestFirst(surfaces, true);
+    std::for_each(sorted.rbegin(), sorted.rend(), [&](const Surface* surface) { Add(batches, *surface); });
+}
+
+void Batcher::Add(std::vector<Batch>& batches, const Surfaces& surfaces, const DrawStyle& style) {
+    const std::size_t first = _frame.indices.size();
+    std::vector<std::uint32_t> cut;
+    for (const Surface* surface : surfaces) {
+        Append(*surface, style.scenery, &cut);
+    }
+    // What the screen's edge cuts is mostly near, so it goes first.
+    _frame.indices.insert(_frame.indices.begin() + std::ptrdiff_t(first), cut.begin(), cut.end());
+    Close(batches, style, first);
+}
+
+void Batcher::Add(std::vector<Batch>& batches, const Surface& surface) {
+    const std::size_t first = _frame.indices.size();
+    Append(surface, surface.style.scenery, nullptr);
+    Close(batches, surface.style, first);
+}
+
+void Batcher::Append(const Surface& surface, bool asScenery, std::vector<std::uint32_t>* cut) {
+    const std::size_t base = asScenery ? surface.firstVertex : _frame.vertices.size();
+    _sieve.Sift(surface, static_cast<std::uint32_t>(base), _frame.indices, cut);
+    if (!asScenery) {
+        _frame.vertices.insert(_frame.vertices.end(), surface.vertices.begin(), surface.vertices.end());
+    }
+}
+
+void Batcher::Close(std::vector<Batch>& batches, const DrawStyle& style, std::size_t first) {
+    if (_frame.indices.size() == first) {
+        return;
+    }
+    if (batches.empty() || batches.back().style != style || batches.back().first + batches.back().count != first) {
+        batches.push_back({style, first});
+    }
+    batches.back().count += _frame.indices.size() - first;
+}
+
+Batcher::Surfaces Batcher::NearestFirst(const Surfaces& surfaces, bool blended) const {
+    std::vector<std::pair<float, std::size_t>> order;
+    for (std::size_t index = 0; index < surfaces.size(); ++index) {
+        if (surfaces[index]->style.blended == blended) {
+            order.emplace_back(glm::distance(surfaces[index]->bounds.Centre(), _eye), index);
+        }
+    }
+    std::ranges::sort(order);
+    Surfaces sorted;
+    for (const auto& [distance, index] : order) {
+        sorted.push_back(surfaces[index]);
+    }
+    return sorted;
+}
+
+} // namespace engine
