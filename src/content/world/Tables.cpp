@@ -46,7 +46,9 @@ game::Table& AddTable(SceneObject& parent, int number, const layout::Pose& pose)
     constexpr Vec3 DESK = layout::DESK_SIZE;
     SceneObject& root = parent.AddChild("Table " + std::to_string(number), pose.position, pose.Euler());
     root.Add<MeshRenderer>(GamingDeskModel(number));
-    root.Add<BoxCollider>(DESK, UP * DESK.y / 2.0f);
+    // The top alone, so that a box lying where the table appears can still be picked up from under it.
+    constexpr float TOP = 0.1f;
+    root.Add<BoxCollider>(Vec3(DESK.x, TOP, DESK.z), UP * (DESK.y - TOP / 2));
     root.Add<BlobShadow>(Vec2(DESK.x, DESK.z) * 1.45f);
     AddHighlight(root);
 

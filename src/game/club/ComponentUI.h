@@ -12,6 +12,9 @@ namespace game {
 
 class UIStarsController;
 
+/// The translation of `key`, with the rate in place of its "{0}".
+std::string RateText(std::string_view key, float hourlyRate);
+
 /// One row of a table's component panel.
 struct ComponentUI {
     // Set by the scene.

@@ -14,13 +14,17 @@ using engine::Vec3;
 
 void Garbage::Initialize(GarbageManager& garbageManager) {
     _garbageManager = garbageManager;
-    ObjectToClean().SetLocalScale(Vec3(0));
+    _objectToClean->SetLocalScale(Vec3(0));
+}
+
+void Garbage::OnCreate() {
+    _objectToClean = Object().Children().front();
 }
 
 void Garbage::OnEnable() {
     _cleaningProgress = _cleaningDuration;
-    ObjectToClean().SetLocalScale(Vec3(0));
-    engine::tween::Scale(ObjectToClean(), Vec3(1), _cleaningDuration);
+    _objectToClean->SetLocalScale(Vec3(0));
+    engine::tween::Scale(*_objectToClean, Vec3(1), _cleaningDuration);
 }
 
 void Garbage::Cleaning(bool active) {
@@ -29,7 +33,7 @@ void Garbage::Cleaning(bool active) {
     }
     const float deltaTime = engine::Time::Delta();
     _cleaningProgress -= deltaTime;
-    ObjectToClean().SetLocalScale(engine::Lerp(ObjectToClean().LocalScale(), Vec3(0), deltaTime / _cleaningDuration));
+    _objectToClean->SetLocalScale(engine::Lerp(_objectToClean->LocalScale(), Vec3(0), deltaTime / _cleaningDuration));
     if (_cleaningProgress <= 0) {
         _garbageManager->ReturnToPool(this);
         VibrationController::CallVibration();
@@ -39,10 +43,6 @@ void Garbage::Cleaning(bool active) {
 
 void Garbage::OnRay(bool value) {
     _outline->SetEnabled(value);
-}
-
-engine::SceneObject& Garbage::ObjectToClean() const {
-    return *Object().Children().front();
 }
 
 } // namespace game

@@ -24,10 +24,10 @@ public:
     void OnRay(bool value);
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
 
-    engine::SceneObject& ObjectToClean() const;
-
+    engine::Ref<engine::SceneObject> _objectToClean;
     engine::Ref<GarbageManager> _garbageManager;
     /// Seconds of sweeping still needed.
     float _cleaningProgress = 0;

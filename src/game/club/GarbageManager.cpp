@@ -24,7 +24,7 @@ void GarbageManager::OnCreate() {
 }
 
 void GarbageManager::OnStart() {
-    StartRoutine(SpawnForever());
+    StartRoutine(SpawnRoutine());
 }
 
 void GarbageManager::ReturnToPool(Garbage* garbage) {
@@ -41,8 +41,8 @@ void GarbageManager::DrawGizmosSelected(engine::Gizmos& gizmos) const {
     gizmos.WireBox(Object().Position(), size * Object().Scale(), engine::colors::YELLOW, Object().Rotation());
 }
 
-engine::Routine GarbageManager::SpawnForever() {
-    while (true) {
+engine::Routine GarbageManager::SpawnRoutine() {
+    while (_isSpawning) {
         SpawnGarbage();
         co_await engine::Seconds{_spawnInterval};
     }

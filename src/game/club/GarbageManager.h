@@ -28,10 +28,11 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    engine::Routine SpawnForever();
+    engine::Routine SpawnRoutine();
     void SpawnGarbage();
 
     std::vector<engine::Ref<Garbage>> _garbagePool;
+    bool _isSpawning = true;
 };
 
 } // namespace game

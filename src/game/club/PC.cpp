@@ -1,7 +1,9 @@
 #include "game/club/PC.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/DataFolder.h"
 #include "game/club/PCComponent.h"
+#include "game/club/PCSaveData.h"
 #include "game/club/Table.h"
 #include "game/core/Rounding.h"
 #include "game/presentation/LocalizationManager.h"
@@ -131,6 +133,44 @@ void PC::ReActivateAllComponents() {
     }
 }
 
+bool PC::LoadPC() {
+    InitializeSavePath();
+    const std::optional<PCSaveData> data = PCSaveData::Read(savePath);
+    if (!data) {
+        return false;
+    }
+    for (const auto& [typeString, configName] : data->installedComponents) {
+        RestoreComponent(typeString, configName);
+    }
+    OnActiveComponent.Raise(_components);
+    if (IsWorking()) {
+        OnReady.Raise();
+    }
+    Log::Info("PC data loaded successfully");
+    return true;
+}
+
+void PC::SavePC() {
+    InitializeSavePath();
+    if (!IsConstructed()) {
+        Log::Error("Cannot save PC: Components dictionary is null");
+        return;
+    }
+    PCSaveData data;
+    for (const Slot& slot : _components) {
+        if (slot.installed) {
+            data.installedComponents.push_back({ToString(slot.type), slot.installed->Name()});
+        }
+    }
+    data.Write(savePath);
+}
+
+void PC::InitializeSavePath() {
+    if (savePath.empty() && IsConstructed()) {
+        savePath = engine::DataFolder::PathOf(fmt::format("PcData{}.json", _table->TableNumber()));
+    }
+}
+
 PC::Slot* PC::FindSlot(ComponentType type) {
     const auto slot = std::ranges::find(_components, type, &Slot::type);
     return slot != _components.end() ? &*slot : nullptr;
@@ -181,6 +221,20 @@ PCComponent* PC::GetComponentFromConfig(const PCComponentConfig& config) const {
     }
     Log::Error("Component with name {} not found", config.Name());
     return nullptr;
+}
+
+void PC::RestoreComponent(std::string_view typeString, std::string_view configName) {
+    const std::optional<ComponentType> type = ParseComponentType(typeString);
+    const Slot* slot = type ? FindSlot(*type) : nullptr;
+    if (!slot) {
+        return;
+    }
+    for (const PCComponent* variant : slot->variants) {
+        if (variant && variant->ComponentConfig()->IsNamedInAnyLanguage(configName)) {
+            AddConfigInternal(variant->ComponentConfig());
+            return;
+        }
+    }
 }
 
 } // namespace game

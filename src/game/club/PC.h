@@ -23,6 +23,8 @@ public:
         const PCComponentConfig* DefaultConfig = nullptr;
     };
 
+    struct PCSaveData;
+
     struct Slot {
         ComponentType type;
         std::vector<engine::Ref<PCComponent>> variants;

@@ -1,6 +1,5 @@
 #include "game/club/PCComponentsView.h"
 
-#include "engine/device/Culture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -45,7 +44,7 @@ void PCComponentsView::Render(const PC::Slots& slots) {
         }
     }
     const PC& pc = _table->PC();
-    _hourlyRateText->SetText(fmt::format("Total: {}$/h", engine::Culture::General(pc.TotalHourlyRate())));
+    _hourlyRateText->SetText(RateText("Text_TotalRate_Key", pc.TotalHourlyRate()));
     _hourlyRateText->Object().SetActive(pc.IsWorking());
     _hourlyRateIcon->Object().SetActive(pc.IsWorking());
 }

@@ -34,7 +34,7 @@ void TableManager::OnCreate() {
     for (int index = 0; index < TableCount(); ++index) {
         if (Table* table = _tables[index]) {
             table->SetTableNumber(index + 1);
-            table->Object().SetActive(index < WorkTableCount());
+            table->Object().SetActive(index < _workTableCount());
         }
     }
 }
@@ -50,10 +50,10 @@ void TableManager::OnEnable() {
 }
 
 void TableManager::OnStart() {
-    if (WorkTableCount() >= TableCount()) {
+    if (_workTableCount() >= TableCount()) {
         SetWorkTableCount(TableCount() - 1);
     }
-    ActivateNextTable(_tables[WorkTableCount()]);
+    ActivateNextTable(_tables[_workTableCount()]);
 }
 
 void TableManager::OnDisable() {
@@ -84,7 +84,7 @@ Table* TableManager::GetRandomTable() const {
     return _tables.empty() ? nullptr : engine::Random::Current().Pick(_tables).Get();
 }
 
-int TableManager::WorkTableCount() {
+int TableManager::_workTableCount() {
     // It is used as an index, and comes from a file.
     return std::max(engine::Preferences::Current().GetInt(WORK_TABLE_COUNT_KEY, 1), 0);
 }
@@ -94,7 +94,7 @@ void TableManager::SetWorkTableCount(int count) {
 }
 
 void TableManager::ActivateNextTable(Table* currentTable) {
-    const int count = WorkTableCount();
+    const int count = _workTableCount();
     if (currentTable && CheckAllPreviousPcWorking() && count < TableCount()) {
         _tables[count]->Object().SetActive(true);
         SetWorkTableCount(count + 1);
@@ -102,7 +102,7 @@ void TableManager::ActivateNextTable(Table* currentTable) {
 }
 
 bool TableManager::CheckAllPreviousPcWorking() const {
-    return std::ranges::all_of(_tables | std::views::take(WorkTableCount()), IsWorking);
+    return std::ranges::all_of(_tables | std::views::take(_workTableCount()), IsWorking);
 }
 
 } // namespace game

@@ -31,7 +31,7 @@ private:
     void OnDisable() override;
 
     /// The stored number of shown tables.
-    static int WorkTableCount();
+    static int _workTableCount();
     static void SetWorkTableCount(int count);
     void ActivateNextTable(Table* currentTable);
     bool CheckAllPreviousPcWorking() const;

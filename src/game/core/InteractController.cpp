@@ -38,6 +38,7 @@ void InteractController::OnStart() {
 }
 
 void InteractController::Update() {
+    FollowHand();
     IInteractable* target = CurrentInteractable;
     if (!_camera || !target || !_isHolding) {
         return;
@@ -51,6 +52,15 @@ void InteractController::Update() {
         if (target->IsSingleInteract()) {
             _isHolding = false;
         }
+    }
+}
+
+// The target answered for a full hand, and a hand that empties takes the button's action with it.
+void InteractController::FollowHand() {
+    const bool hadBox = std::exchange(_hadBox, _handController->HasBox());
+    if (hadBox && !_hadBox && CurrentInteractable) {
+        EndHold();
+        ChangeTarget(CurrentInteractable);
     }
 }
 

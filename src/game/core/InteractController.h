@@ -33,6 +33,7 @@ private:
     void OnStart() override;
     void Update() override;
 
+    void FollowHand();
     engine::Routine CheckRoutine();
     IInteractable* FindCandidate() const;
     void ChangeTarget(IInteractable* candidate);
@@ -48,6 +49,7 @@ private:
     engine::Ref<engine::Camera> _camera;
     float _holdTimer = 0; ///< seconds since the press or the last use
     bool _isHolding = false;
+    bool _hadBox = false;
 };
 
 } // namespace game

@@ -1,9 +1,11 @@
 #include "game/goods/BoxBase.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/goods/BoxController.h"
 #include "game/goods/BoxSwing.h"
@@ -63,6 +65,21 @@ void BoxBase::Discard() {
 void BoxBase::DestroyBox(float tweenDuration) {
     _isUsedUp = true;
     tween::Scale(Object(), Vec3(0), tweenDuration).OnComplete([this] { Object().Destroy(); });
+}
+
+Vec3 BoxBase::ReachablePosition() const {
+    // About half a box, and less than the eyes ever come to a wall.
+    constexpr float CLEARANCE = 0.25f;
+    const Vec3 position = Object().Position();
+    if (_boxController->Box() != this) {
+        return position;
+    }
+    const Vec3 eyes = engine::Camera::Main(GetScene())->ViewRay().origin;
+    const Vec3 reach = _collider->WorldCenter() - eyes;
+    const engine::Ray arm{eyes, engine::Normalized(reach)};
+    const auto hit = GetScene().GetSystem<engine::Physics>().SphereCast(arm, CLEARANCE, glm::length(reach),
+                                                                        engine::LayerMask::Of({"Default"}));
+    return hit ? position - reach + arm.direction * hit->distance : position;
 }
 
 void BoxBase::Highlight(bool isRay, const std::string& name, const engine::Sprite& icon) {

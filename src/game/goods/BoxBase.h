@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "game/data/IInteractable.h"
 
@@ -47,6 +48,8 @@ public:
     void DestroyBox(float tweenDuration);
     /// Installed, served, sold or trashed: what is left of it is only for show.
     bool IsUsedUp() const { return _isUsedUp; }
+    /// Where the box is. A carried one may be poking through a wall, and then counts as being on the player's side.
+    engine::Vec3 ReachablePosition() const;
 
 protected:
     /// Switches the outline and the info panel.

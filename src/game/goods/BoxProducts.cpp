@@ -2,6 +2,7 @@
 
 #include "game/goods/BoxContainer.h"
 #include "game/goods/BoxController.h"
+#include "game/presentation/LocalizationManager.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void BoxProducts::OnRay(bool isRay) {
     if (const game::ProductData* product = Contanier->productData) {
         Highlight(isRay, product->ProductName(), product->ProductSprite());
     } else {
-        Highlight(isRay, "Empty", {});
+        Highlight(isRay, LocalizationManager::GetTranslate("Text_Empty_Key"), {});
     }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "game/goods/BoxStates.h"
 
-#include <filesystem>
 #include <string_view>
 
 namespace game {
@@ -33,7 +32,7 @@ public:
     void AddBox(BoxBase& box);
     void RemoveBox(BoxBase& box);
     void LoadBoxes();
-    void SaveBoxes() const;
+    void SaveBoxes();
     static std::filesystem::path GetSaveFilePath(std::string_view name);
 
 private:
@@ -48,6 +47,8 @@ private:
     engine::Ref<ProductsManager> _productsManager;
     engine::Ref<OnlineShopManager> _onlineShopManager;
     std::vector<engine::Ref<BoxBase>> _boxList;
+    std::vector<BoxProductState> _boxProductStateList;
+    std::vector<BoxPcComponentState> _boxPcCompoentnStateList;
 };
 
 } // namespace game

@@ -2,17 +2,17 @@
 
 #include "engine/storage/DataFolder.h"
 #include "game/core/SaveManager.h"
-#include "game/data/AssetReference.h"
 #include "game/goods/ShelfContainer.h"
+
+#include <algorithm>
 
 namespace game {
 
-using engine::Json;
-using engine::Member;
-
 namespace {
 
-constexpr std::string_view RACK_SAVE_FILE = "rackSaver.json";
+std::filesystem::path RackSavePath() {
+    return engine::DataFolder::PathOf("rackSaver.json");
+}
 
 } // namespace
 
@@ -39,38 +39,26 @@ const ProductData* ProductsManager::GetProductDataByName(std::string_view name) 
     return name != "Null" && product != _allProductsDataInspector.end() ? *product : nullptr;
 }
 
-void ProductsManager::SaveRackState() const {
-    Json shelvesState = Json::array();
-    for (std::size_t index = 0; index < shelves.size(); ++index) {
+void ProductsManager::SaveRackState() {
+    _shelvesState.clear();
+    for (int index = 0; index < std::ssize(shelves); ++index) {
         if (const ShelfContainer* shelf = shelves[index]) {
-            shelvesState.push_back({{"ShelvIndex", index},
-                                    {"Data", AssetReference(shelf->StockedProduct())},
-                                    {"ProductQuantity", shelf->StockedQuantity()}});
+            _shelvesState.push_back({index, shelf->StockedProduct(), shelf->StockedQuantity()});
         }
     }
-    if (!shelvesState.empty()) {
-        engine::WriteJsonFile(engine::DataFolder::PathOf(RACK_SAVE_FILE), {{"shelvesState", shelvesState}},
-                              engine::JsonStyle::Compact);
+    if (!_shelvesState.empty()) {
+        ShelfStateList{_shelvesState}.Write(RackSavePath());
     }
 }
 
 void ProductsManager::LoadRackState() {
-    engine::ReadJsonFile(engine::DataFolder::PathOf(RACK_SAVE_FILE), [this](const Json& root) {
-        for (const Json& state : engine::ArrayMember(root, "shelvesState")) {
-            const int index = engine::AsInt(Member(state, "ShelvIndex")).value_or(-1);
-            const int quantity = engine::AsInt(Member(state, "ProductQuantity")).value_or(0);
-            const ProductData* product = ReferencedAsset(Member(state, "Data"), AllProductsData());
-            if (index < 0) {
-                engine::Log::Warning("{}: skipped an entry that names no shelf", RACK_SAVE_FILE);
-            } else if (quantity > 0 && !product) {
-                engine::Log::Warning("{}: skipped shelf {}, whose product is unknown", RACK_SAVE_FILE, index);
-            } else if (index < std::ssize(shelves) && shelves[index]) {
-                ShelfContainer& shelf = *shelves[index];
-                shelf.productData = quantity > 0 ? product : nullptr;
-                shelf.productQuantity = quantity > 0 ? std::min(quantity, product->Capacity(ContainerType::Shelf)) : 0;
-            }
+    const ShelfStateList saved = ShelfStateList::Read(RackSavePath(), AllProductsData());
+    for (const ShelfState& state : saved.shelvesState) {
+        if (ShelfContainer* shelf = state.ShelvIndex < std::ssize(shelves) ? shelves[state.ShelvIndex] : nullptr) {
+            shelf->productData = state.Data;
+            shelf->productQuantity = state.ProductQuantity;
         }
-    });
+    }
 }
 
 } // namespace game

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/goods/ShelfState.h"
 
 #include <string_view>
 
 namespace game {
 
-class ProductData;
 class ShelfContainer;
 
 /// Owns the product catalogue and the list of shelves, and keeps the shelves' stock across restarts.
@@ -21,7 +21,7 @@ public:
     /// By its translated name.
     const ProductData* GetProductDataByName(std::string_view name) const;
 
-    void SaveRackState() const;
+    void SaveRackState();
 
 private:
     void OnCreate() override;
@@ -29,6 +29,8 @@ private:
     void OnDestroy() override;
 
     void LoadRackState();
+
+    std::vector<ShelfState> _shelvesState;
 };
 
 } // namespace game

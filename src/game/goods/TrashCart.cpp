@@ -30,18 +30,20 @@ void TrashCart::OnCreate() {
 }
 
 void TrashCart::OnRay(bool isRay) {
-    if (_boxController->HasBox() && !_boxController->IsTrayBox()) {
-        _outline->SetEnabled(isRay);
-    }
+    _outline->SetEnabled(isRay && IsBoxOffered());
 }
 
 void TrashCart::Interact() {
-    if (!_boxController->HasUsableBox() || _boxController->IsTrayBox()) {
+    if (!IsBoxOffered()) {
         return;
     }
     onTrashed.Raise();
     AnimateLidAndThrow();
     _boxController->RemoveButtons();
+}
+
+bool TrashCart::IsBoxOffered() const {
+    return _boxController->HasUsableBox() && !_boxController->IsTrayBox();
 }
 
 void TrashCart::AnimateLidAndThrow() {

@@ -47,6 +47,7 @@ public:
 private:
     void OnCreate() override;
 
+    bool IsBoxOffered() const;
     void AnimateLidAndThrow();
     void FinishOff(BoxBase& box);
 

@@ -133,29 +133,32 @@ void OnlineShopManager::LeaveOnlineShop() {
 }
 
 void OnlineShopManager::BuyPcComponent(const PCComponentConfig* config) {
-    const SceneObject* spot = PurchaseItem(config->Price(), _boxPcComponentSpawnPosition, _occupiedPcSpawnPositions);
+    const SceneObject* spot = RequireSpot(_boxPcComponentSpawnPosition, _occupiedPcSpawnPositions);
     if (!spot) {
         return;
     }
-    Deliver(_boxCreator->CreateBoxPCComponent(config, *spot), *spot, _occupiedPcSpawnPositions, config->Name());
-    OnBuyPcComponent.Raise(config);
-    if (config->componentType() == ComponentType::Monitor) {
-        AnalyticsEventLogger::LogOnce("buy_monitor");
-    } else if (config->componentType() == ComponentType::Case) {
-        AnalyticsEventLogger::LogOnce("buy_system_unit");
-    }
+    PurchaseItem(config->Price(), [&] {
+        Deliver(_boxCreator->CreateBoxPCComponent(config, *spot), *spot, _occupiedPcSpawnPositions, config->Name());
+        OnBuyPcComponent.Raise(config);
+        if (config->componentType() == ComponentType::Monitor) {
+            AnalyticsEventLogger::LogOnce("buy_monitor");
+        } else if (config->componentType() == ComponentType::Case) {
+            AnalyticsEventLogger::LogOnce("buy_system_unit");
+        }
+    });
 }
 
 void OnlineShopManager::BuyProduct(const ProductData* product) {
-    const SceneObject* spot =
-        PurchaseItem(product->BoxPrice(), _boxProductSpawnPosition, _occupiedProductSpawnPositions);
+    const SceneObject* spot = RequireSpot(_boxProductSpawnPosition, _occupiedProductSpawnPositions);
     if (!spot) {
         return;
     }
-    Deliver(_boxCreator->CreateBoxProduct(product, *spot), *spot, _occupiedProductSpawnPositions,
-            product->ProductName());
-    OnBuyProduct.Raise(product);
-    AnalyticsEventLogger::LogOnce("buy_snack");
+    PurchaseItem(product->BoxPrice(), [&] {
+        Deliver(_boxCreator->CreateBoxProduct(product, *spot), *spot, _occupiedProductSpawnPositions,
+                product->ProductName());
+        OnBuyProduct.Raise(product);
+        AnalyticsEventLogger::LogOnce("buy_snack");
+    });
 }
 
 std::vector<BoxBase*> OnlineShopManager::GetOccupiedBoxes() const {
@@ -189,19 +192,22 @@ const SceneObject* OnlineShopManager::GetFreeBoxSpawnPos(const Spots& spots, con
     return spot != spots.end() ? spot->Get() : nullptr;
 }
 
-const SceneObject* OnlineShopManager::PurchaseItem(float price, const Spots& spots, const SpotSet& occupied) {
+const SceneObject* OnlineShopManager::RequireSpot(const Spots& spots, const SpotSet& occupied) const {
     const SceneObject* spot = GetFreeBoxSpawnPos(spots, occupied);
     if (!spot) {
         _messageManager->DisplayCustomMessage(LocalizationManager::GetTranslate("Text_NoSpaceForBox_Key"),
                                               engine::colors::RED);
-        return nullptr;
     }
+    return spot;
+}
+
+void OnlineShopManager::PurchaseItem(float price, const engine::Action& onSuccess) {
     if (_moneyManager->Money() < price) {
         _messageManager->ShowNotice("Text_NotEnoughMoney_Key");
-        return nullptr;
+        return;
     }
     _moneyManager->DecreaseMonney(price);
-    return spot;
+    onSuccess();
 }
 
 void OnlineShopManager::Deliver(BoxBase& box, const SceneObject& spot, SpotSet& occupied, const std::string& name) {

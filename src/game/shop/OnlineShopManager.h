@@ -122,8 +122,10 @@ private:
     void SetProductData();
 
     static const engine::SceneObject* GetFreeBoxSpawnPos(const Spots& spots, const SpotSet& occupied);
-    /// Takes the money and returns the spot for the box, or tells the player why not and returns none.
-    const engine::SceneObject* PurchaseItem(float price, const Spots& spots, const SpotSet& occupied);
+    /// A free spot; tells the player when there is none.
+    const engine::SceneObject* RequireSpot(const Spots& spots, const SpotSet& occupied) const;
+    /// Takes the money and runs `onSuccess`, or tells the player that there is too little.
+    void PurchaseItem(float price, const engine::Action& onSuccess);
     void Deliver(BoxBase& box, const engine::SceneObject& spot, SpotSet& occupied, const std::string& name);
     void FreeSpawnPosition(BoxBase& box);
 

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/video/VideoPlayer.h"
@@ -69,6 +70,18 @@ TEST_F(Tables, SellingTheCarriedComponentClearsItsGhost) {
     Wait(FLIGHT);
     EXPECT_FALSE(Variant(Table(1), Model(Monitor)).Object().IsActive());
     EXPECT_FALSE(Table(1).Object().Get<Outline>().IsEnabled());
+}
+
+TEST_F(Tables, ABoxLyingWhereTheNextTableAppearsCanStillBePointedAt) {
+    const SceneObject& desk = Table(2).Object();
+    const Collider& box = Drop(Cola(), desk.Position()).Object().Get<Collider>();
+    BuildPc(Table(1));
+    Wait(2);
+    ASSERT_TRUE(desk.IsActive());
+
+    const Vec3 eyes = desk.ToWorld({0, 1.62f, -2});
+    const auto hit = Scene().GetSystem<Physics>().Raycast({eyes, Normalized(box.WorldCenter() - eyes)}, 3.5f);
+    EXPECT_TRUE(hit && hit->collider == &box);
 }
 
 TEST_F(Tables, TheScreenFollowsThePcAndItsCustomer) {

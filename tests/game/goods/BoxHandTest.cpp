@@ -1,4 +1,5 @@
 #include "engine/audio/Speakers.h"
+#include "engine/render/Outline.h"
 #include "engine/scene/Time.h"
 #include "game/core/PlayerController.h"
 #include "game/goods/TrashCart.h"
@@ -162,6 +163,16 @@ TEST_F(BoxHand, ATrashedBoxIsUsedUpAtOnceEvenOnItsWayIntoTheHand) {
     next->Interact();
     Wait(1);
     EXPECT_TRUE(next && Hand().HasUsableBox());
+}
+
+TEST_F(BoxHand, TheCartGoesDarkThoughTheBoxWasSoldInFrontOfIt) {
+    TrashCart& cart = The<TrashCart>();
+    CarryOpen(monitor);
+    cart.OnRay(true);
+    EXPECT_TRUE(cart.Object().Get<Outline>().IsEnabled());
+    Hand().Sell();
+    cart.OnRay(false);
+    EXPECT_FALSE(cart.Object().Get<Outline>().IsEnabled());
 }
 
 TEST_F(BoxHand, TheCartTakesNoTrayAndATrashedBoxStocksNoShelf) {

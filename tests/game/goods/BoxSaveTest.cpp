@@ -1,3 +1,5 @@
+#include "content/world/Layout.h"
+#include "game/core/PlayerController.h"
 #include "game/shop/OnlineShopManager.h"
 #include "tests/game/goods/GoodsTest.h"
 
@@ -53,6 +55,20 @@ TEST_F(BoxFiles, HoldEachBoxWithItsPoseAndWhatIsLeftInIt) {
     EXPECT_TRUE(Near(restoredComponent.Object().Position(), {-1, 0, 4}, 0.02f));
     EXPECT_NEAR(restoredComponent.Object().Euler().y, 130, 0.5f);
     EXPECT_TRUE(The<OnlineShopManager>().GetOccupiedBoxes().empty());
+}
+
+TEST_F(BoxFiles, ACarriedBoxComesBackWhereItWasHeldButNeverBehindAWall) {
+    constexpr float WALL = content::layout::ROOM_HALF_WIDTH;
+    for (const float fromWall : {3.0f, 0.3f}) {
+        The<PlayerController>().Object().SetPose({WALL - fromWall, 0, 4.5f}, FromEuler({0, 90, 0}));
+        const BoxBase& box = CarryOpen(monitor);
+        Wait(FLIGHT);
+        const float held = box.Object().Position().x;
+        Save();
+        Launch();
+        Wait(2);
+        EXPECT_NEAR(LooseBoxes().back()->Object().Position().x, std::min(held, WALL - 0.25f), 0.2f) << fromWall;
+    }
 }
 
 TEST_F(BoxFiles, AreDeletedTheMomentTheirLastBoxIsEmptiedOrUsedUp) {
