@@ -19,7 +19,7 @@ struct Atmosphere : System {
     Color sunLight = Color::Hex(0x8a6252);
     Color skyLight = Color::Hex(0x8583b8);
     /// The light that reaches everywhere but into corners.
-    Color ambient = Color::Hex(0x6c688a);
+    Color ambient = Color::Hex(0x726f9c);
 
     Color haze = Color::Hex(0x6b5590);
     float hazeStart = 16; ///< metres

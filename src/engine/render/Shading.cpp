@@ -4,8 +4,10 @@ namespace engine {
 namespace {
 
 constexpr float GAMMA = 2.2f;
+/// Lower than the true one, which deepens the shade between the pools of light.
+constexpr float LIGHT_GAMMA = 1.95f;
 /// The linear light that even the brightest lamp only nears.
-constexpr float BRIGHTEST_LIGHT = 4;
+constexpr float BRIGHTEST_LIGHT = 3;
 
 /// The mesh shader does the same to what has a lightmap.
 Vec3 EaseHighlights(Vec3 color) {
@@ -22,7 +24,7 @@ Vec3 ToLinear(Color color) {
 Vec3 ToBrightness(Vec3 linearLight) {
     // All channels are held back alike, so that a strong light keeps its hue.
     const float strongest = std::max({linearLight.r, linearLight.g, linearLight.b}) / BRIGHTEST_LIGHT;
-    return glm::pow(linearLight / std::sqrt(1 + strongest * strongest), Vec3(1 / GAMMA));
+    return glm::pow(linearLight / std::sqrt(1 + strongest * strongest), Vec3(1 / LIGHT_GAMMA));
 }
 
 Vec4 Shade(const Vertex& vertex, const Material& material, Vec3 brightness) {

@@ -21,7 +21,7 @@ void AddDownlight(const Scenery& club, Vec3 position, float intensity) {
         .Show(DownlightModel())
         .Halo({0, -0.15f, 0}, LAMPLIGHT.WithAlpha(0.35f), 0.2f)
         .Spot({0, -0.25f, 0}, -engine::UP,
-              {.color = LAMPLIGHT, .intensity = intensity, .range = 7, .spotAngle = 72, .radius = 0.2f});
+              {.color = LAMPLIGHT, .intensity = intensity, .range = 7, .spotAngle = 60, .radius = 0.2f});
 }
 
 void AddWallLamp(const Scenery& club, const Pose& pose) {

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// Raise it when the same scenery is to be baked differently.
-constexpr std::uint64_t BAKE_VERSION = 2;
+constexpr std::uint64_t BAKE_VERSION = 3;
 
 struct Header {
     std::uint64_t fingerprint;
