@@ -17,7 +17,7 @@ std::optional<Options> ParseOptions(int count, char** arguments) {
     parser.add_option("--data-dir", options.dataFolder, "Keep the club and the settings in this folder")
         ->type_name("DIR");
     const CLI::Option* gizmos =
-        parser.add_option("--gizmos", selected, "Draw the designer's helper lines, with OBJECT as the selected one")
+        parser.add_option("--gizmos", selected, "Draw the designer's guide lines, with OBJECT as the selected one")
             ->expected(0, 1)
             ->type_name("OBJECT");
     try {
