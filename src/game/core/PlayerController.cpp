@@ -78,9 +78,9 @@ void PlayerController::Move() {
 }
 
 void PlayerController::Look() {
-    const Vec2 turn = _playerRotation->TouchDist * _sensivity;
-    _xMove = engine::SmoothDamp(_xMove, turn.x, _xVelocity, smoothTime, Time::Delta());
-    _yMove = engine::SmoothDamp(_yMove, turn.y, _yVelocity, smoothTime, Time::Delta());
+    _lockAxis = _playerRotation->TouchDist;
+    _xMove = engine::SmoothDamp(_xMove, _lockAxis.x * _sensivity, _xVelocity, smoothTime, Time::Delta());
+    _yMove = engine::SmoothDamp(_yMove, _lockAxis.y * _sensivity, _yVelocity, smoothTime, Time::Delta());
 
     _xRotation = std::clamp(_xRotation - _yMove, -90.0f, 90.0f);
     _cameraContainer->SetLocalEuler({_xRotation, 0, 0});

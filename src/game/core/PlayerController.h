@@ -68,6 +68,7 @@ private:
 
     engine::Vec3 _velocity{0};
     engine::Vec3 _startPos{0};
+    engine::Vec2 _lockAxis{0}; ///< this frame's drag, in pixels
     float _footstepTimer = 0;
     float _velocitySmoothSpeed = 0;
     float _xMove = 0;     ///< yaw, in degrees a frame

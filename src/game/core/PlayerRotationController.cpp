@@ -20,6 +20,7 @@ void PlayerRotationController::OnPointerUp(const engine::PointerEvent& event) {
 
 void PlayerRotationController::Update() {
     if (!Pressed) {
+        TouchDist = engine::Vec2(0);
         return;
     }
     const engine::Vec2 position = engine::Input::Current().PointerPosition(PointerId).value_or(PointerOld);

@@ -15,7 +15,6 @@ namespace {
 using engine::Advertising;
 using engine::Log;
 
-constexpr engine::Color COUNTDOWN_OVERLAY_COLOR{0, 0, 0, 0.5f};
 
 engine::SceneObject& AddFilling(engine::SceneObject& parent, std::string name) {
     engine::Rectangle& rectangle = engine::Rectangle::AddTo(parent, std::move(name));
@@ -134,7 +133,8 @@ void AdsManager::Update() {
 void AdsManager::CreateCountdownUI() {
     _countdownCanvas = GetScene().AddObject("AdCountdownCanvas");
     engine::Canvas::Overlay(*_countdownCanvas, 9999).SetCatchesPointers(false);
-    AddFilling(*_countdownCanvas, "Overlay").Add<engine::Image>().SetColor(COUNTDOWN_OVERLAY_COLOR);
+    _overlayImage = AddFilling(*_countdownCanvas, "Overlay").Add<engine::Image>();
+    _overlayImage->SetColor(_countdownOverlayColor);
     _countdownText = AddFilling(*_countdownCanvas, "CountdownText").Add<engine::Label>();
     _countdownText->SetStyle({.size = 90});
     _countdownText->SetColor(engine::colors::WHITE);

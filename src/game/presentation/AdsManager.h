@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/device/Advertising.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Image;
 class Label;
-}
+} // namespace engine
 
 namespace game {
 
@@ -46,6 +48,7 @@ private:
     const std::string _interstitialId = "Interstitial_Android";
     const float _interstitialInterval = 120; ///< seconds
     const float _countdownDuration = 2;      ///< seconds
+    const engine::Color _countdownOverlayColor{0, 0, 0, 0.5f};
 
     std::string _gameId;
     bool _adsInitialized = false;
@@ -53,6 +56,7 @@ private:
     bool _isShowingAd = false;
     float _timeSinceLastAd = 0;
     engine::Ref<engine::SceneObject> _countdownCanvas;
+    engine::Ref<engine::Image> _overlayImage;
     engine::Ref<engine::Label> _countdownText;
     engine::Ref<MessageManager> _messageManager;
 };

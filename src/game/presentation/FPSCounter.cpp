@@ -20,7 +20,8 @@ void FPSCounter::Update() {
     }
     _deltaTime += (engine::Time::UnscaledDelta() - _deltaTime) * 0.1f;
     if (engine::Time::Now() > _updateInterval) {
-        _fpsText = fmt::format("FPS: {}", std::lrint(1 / _deltaTime));
+        _fps = static_cast<int>(std::lrint(1 / _deltaTime));
+        _fpsText = fmt::format("FPS: {}", _fps);
         _updateInterval += 0.5f;
     }
     const int height = engine::Screen::Height();

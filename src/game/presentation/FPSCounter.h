@@ -18,6 +18,7 @@ private:
     void Update() override;
 
     float _deltaTime = 0; ///< smoothed, in real seconds
+    int _fps = 0;
     std::string _fpsText;
 };
 

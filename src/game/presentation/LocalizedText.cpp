@@ -8,8 +8,7 @@ namespace game {
 
 void LocalizedText::Localize(std::optional<std::string> newKey) {
     if (!_text) {
-        _text = Object().Get<engine::Label>();
-        _key = _text->Text();
+        Init();
     }
     if (newKey) {
         _key = std::move(*newKey);
@@ -23,6 +22,11 @@ void LocalizedText::Localize(std::optional<std::string> newKey) {
 void LocalizedText::OnStart() {
     Localize();
     LocalizationManager::OnLanguageChange.Add(this, [this] { Localize(); });
+}
+
+void LocalizedText::Init() {
+    _text = Object().Get<engine::Label>();
+    _key = _text->Text();
 }
 
 } // namespace game

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnStart() override;
+    void Init();
 
     engine::Ref<engine::Label> _text;
     std::string _key;

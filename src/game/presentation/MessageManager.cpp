@@ -15,8 +15,7 @@ void MessageManager::Construct(AudioManager& audioManager) {
 void MessageManager::DisplayCustomMessage(std::string text, engine::Color color, float waitTime, float duration) {
     _messageText->SetText(std::move(text));
     _messageText->SetColor(color);
-    _currentAnimationCoroutine.Stop();
-    _currentAnimationCoroutine = StartRoutine(NotEnoughMoneyAnimation(waitTime, duration));
+    DisplayMessage(waitTime, duration);
     _audioManager->PlaySfx(_audioClip);
 }
 
@@ -28,10 +27,18 @@ void MessageManager::OnCreate() {
     _canvasGroup->SetAlpha(0);
 }
 
+void MessageManager::DisplayMessage(float waitTime, float duration) {
+    if (std::exchange(_isDisplayed, true)) {
+        _currentAnimationCoroutine.Stop();
+    }
+    _currentAnimationCoroutine = StartRoutine(NotEnoughMoneyAnimation(waitTime, duration));
+}
+
 engine::Routine MessageManager::NotEnoughMoneyAnimation(float waitTime, float duration) {
     engine::tween::Fade(*_canvasGroup, 1, duration);
     co_await engine::Seconds{waitTime};
     engine::tween::Fade(*_canvasGroup, 0, duration);
+    _isDisplayed = false;
 }
 
 } // namespace game

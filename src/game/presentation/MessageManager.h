@@ -30,9 +30,11 @@ public:
 
 private:
     void OnCreate() override;
+    void DisplayMessage(float waitTime, float duration);
     engine::Routine NotEnoughMoneyAnimation(float waitTime, float duration);
 
     engine::Ref<AudioManager> _audioManager;
+    bool _isDisplayed = false; ///< until the fade out begins
     engine::RoutineHandle _currentAnimationCoroutine;
 };
 

@@ -19,14 +19,14 @@ void MoneyPopupManager::ShowMoneyPopup(float amount) {
     Fly(popup);
 }
 
-void MoneyPopupManager::OnCreate() {
-    for (int i = 0; i < POOL_SIZE; ++i) {
+void MoneyPopupManager::InitializePool() {
+    while (std::ssize(_popupPool) < POOL_SIZE) {
         CreatePopupObject();
     }
 }
 
 void MoneyPopupManager::CreatePopupObject() {
-    ReturnToPool(GetScene().Instantiate(_popupTemplate, _canvasTransform));
+    ReturnToPool(*_popupPool.emplace_back(GetScene().Instantiate(_popupTemplate, _canvasTransform)));
 }
 
 MoneyPopup& MoneyPopupManager::GetPopupFromPool() {

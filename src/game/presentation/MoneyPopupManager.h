@@ -27,13 +27,15 @@ public:
     void ShowMoneyPopup(float amount);
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { InitializePool(); }
 
+    void InitializePool();
     void CreatePopupObject();
     MoneyPopup& GetPopupFromPool();
     void ReturnToPool(MoneyPopup& popup);
     void Fly(MoneyPopup& popup);
 
+    std::vector<engine::Ref<MoneyPopup>> _popupPool;
     std::deque<engine::Ref<MoneyPopup>> _availablePopups;
 };
 

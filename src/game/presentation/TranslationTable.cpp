@@ -1,6 +1,7 @@
 #include "game/presentation/TranslationTable.h"
 
 #include "engine/scene/Log.h"
+#include "engine/storage/Files.h"
 
 #include <pugixml.hpp>
 
@@ -15,6 +16,14 @@ std::string InnerText(pugi::xml_node node) {
         }
     }
     return text;
+}
+
+/// A parse that failed leaves the entry it was in half read. What was read whole has its end tag before the fault.
+void DropUnfinishedEntry(pugi::xml_node keys, std::string_view beforeFault) {
+    const pugi::xml_node last = keys.last_child();
+    if (last && beforeFault.find(fmt::format("</{}>", last.name()), last.offset_debug()) == beforeFault.npos) {
+        keys.remove_child(last);
+    }
 }
 
 /// Returns what is wrong with the first bad entry, or nothing.
@@ -38,16 +47,28 @@ std::string ReadEntries(pugi::xml_node keys, TranslationTable& table) {
     return {};
 }
 
+/// Returns what is wrong with the text, or nothing.
+std::string Parse(std::string_view xml, TranslationTable& table) {
+    pugi::xml_document document;
+    const auto parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_comments);
+    const pugi::xml_node keys = document.child("Keys");
+    if (parsed) {
+        return ReadEntries(keys, table);
+    }
+    DropUnfinishedEntry(keys, xml.substr(0, parsed.offset + 1));
+    ReadEntries(keys, table);
+    return fmt::format("{} at byte {}", parsed.description(), parsed.offset);
+}
+
 } // namespace
 
 TranslationTable LoadLocalization(const std::filesystem::path& file) {
-    pugi::xml_document document;
-    // A document that is not well-formed still holds what came before the fault.
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str(), pugi::parse_default | pugi::parse_comments);
     TranslationTable table;
-    std::string fault = ReadEntries(document.child("Keys"), table);
-    if (!parsed) {
-        fault = fmt::format("{} at byte {}", parsed.description(), parsed.offset);
+    std::string fault;
+    try {
+        fault = Parse(engine::ReadFile(file), table);
+    } catch (const std::runtime_error& error) {
+        fault = error.what();
     }
     if (!fault.empty()) {
         engine::Log::Error("Cannot read all of {}: {}. Missing texts show as their keys.", file.string(), fault);

@@ -15,6 +15,14 @@ void VibrationController::CallVibration(std::string_view /*debug*/, engine::Hapt
     }
 }
 
+int VibrationController::State() {
+    return engine::Preferences::Current().GetInt(vibration_save_key, 1);
+}
+
+void VibrationController::SetState(int state) {
+    engine::Preferences::Current().SetInt(vibration_save_key, state);
+}
+
 void VibrationController::ChangeState() {
     _isActive = !_isActive;
     ShowState();
@@ -38,14 +46,6 @@ void VibrationController::OnStart() {
     _image = Object().Get<engine::Image>();
     _activeColor = _image->GetColor();
     ShowState();
-}
-
-void VibrationController::LoadState() {
-    _isActive = engine::Preferences::Current().GetInt(vibration_save_key, 1) == 1;
-}
-
-void VibrationController::SaveState() {
-    engine::Preferences::Current().SetInt(vibration_save_key, _isActive ? 1 : 0);
 }
 
 void VibrationController::ShowState() {

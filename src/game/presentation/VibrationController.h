@@ -20,6 +20,9 @@ public:
     static void CallVibration(std::string_view debug = "",
                               engine::HapticPreset haptic = engine::HapticPreset::LightImpact);
     static bool IsActive() { return _isActive; }
+    /// The stored setting, 1 for on and 0 for off. It takes effect when a toggle starts.
+    static int State();
+    static void SetState(int state);
 
     void ChangeState();
     /// A wiggle of the toggle.
@@ -31,8 +34,8 @@ private:
     static constexpr std::string_view vibration_save_key = "vibration_save_key";
 
     void OnStart() override;
-    static void LoadState();
-    static void SaveState();
+    static void LoadState() { _isActive = State() == 1; }
+    static void SaveState() { SetState(_isActive ? 1 : 0); }
     void ShowState();
 
     static inline bool _isActive = true;
