@@ -47,11 +47,7 @@ void InstrumentHolder::OnRay(bool isRay) {
     if (!_haveInstrument) {
         _outline->SetColor(isRay ? engine::colors::GREEN : engine::colors::YELLOW);
     }
-    if (isRay) {
-        _uIInfo->ShowInfo(LocalizationManager::GetTranslate(_nameKey), _icon);
-    } else {
-        _uIInfo->Hide();
-    }
+    _uIInfo->FollowRay(isRay, LocalizationManager::GetTranslate(_nameKey), _icon);
 }
 
 void InstrumentHolder::HandOut() {

@@ -3,6 +3,9 @@
 #include "engine/storage/Json.h"
 #include "game/data/DataAsset.h"
 
+#include <algorithm>
+#include <vector>
+
 // How the save files name an asset. Include it in source files only, like the JSON it is made of.
 namespace game {
 
@@ -14,7 +17,8 @@ inline engine::Json AssetReference(const DataAsset* asset) {
 template <class Asset>
 const Asset* ReferencedAsset(const engine::Json& reference, const std::vector<const Asset*>& catalogue) {
     const std::optional<int> instanceID = engine::AsInt(engine::Member(reference, "instanceID"));
-    return instanceID ? FindAsset(catalogue, *instanceID) : nullptr;
+    const auto asset = std::ranges::find(catalogue, instanceID.value_or(DataAsset::NO_ID), &DataAsset::instanceID);
+    return asset != catalogue.end() ? *asset : nullptr;
 }
 
 } // namespace game

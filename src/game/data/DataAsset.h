@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace game {
 
@@ -15,16 +14,5 @@ struct DataAsset {
     /// For the log and for object names; the player never reads it.
     std::string name;
 };
-
-/// The asset of the catalogue with that id, or none.
-template <class Asset>
-const Asset* FindAsset(const std::vector<const Asset*>& catalogue, int instanceID) {
-    for (const Asset* asset : catalogue) {
-        if (asset->instanceID == instanceID) {
-            return asset;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace game

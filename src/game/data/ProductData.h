@@ -6,6 +6,7 @@
 #include "game/data/DataAsset.h"
 
 #include <span>
+#include <vector>
 
 namespace game {
 

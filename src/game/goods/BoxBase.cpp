@@ -84,11 +84,7 @@ Vec3 BoxBase::ReachablePosition() const {
 
 void BoxBase::Highlight(bool isRay, const std::string& name, const engine::Sprite& icon) {
     _outline->SetEnabled(isRay);
-    if (isRay) {
-        _uIInfo->ShowInfo(name, icon);
-    } else {
-        _uIInfo->Hide();
-    }
+    _uIInfo->FollowRay(isRay, name, icon);
 }
 
 void BoxBase::LeaveHand() {

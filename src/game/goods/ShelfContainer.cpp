@@ -50,20 +50,17 @@ Product& ShelfContainer::CreateProductObject(engine::Vec3 productPosition, engin
 
 void ShelfContainer::OnRay(bool isRay) {
     const BoxController& hand = *_boxController;
-    if (!hand.HasBox() && CanRemoveProduct()) {
-        _outline->SetEnabled(isRay);
-        if (isRay) {
-            _uiInfo->ShowInfo(productData->ProductName(), productData->ProductSprite());
-        } else {
-            _uiInfo->Hide();
-        }
-    } else if (!hand.CanPlace()) {
+    const bool canTake = !hand.HasBox() && CanRemoveProduct();
+    if (!canTake && !hand.CanPlace()) {
         _outline->SetEnabled(false);
         return;
-    } else if (hand.IsPcComponentBox()) {
+    }
+    if (hand.IsPcComponentBox()) {
         return;
-    } else {
-        _outline->SetEnabled(isRay);
+    }
+    _outline->SetEnabled(isRay);
+    if (canTake) {
+        _uiInfo->FollowRay(isRay, productData->ProductName(), productData->ProductSprite());
     }
     _isSingleInteract = !hand.IsProductBox();
     _holdTime = _isSingleInteract ? 0 : STOCKING_INTERVAL;

@@ -15,6 +15,14 @@ void UIInfo::ShowInfo(std::string text, engine::Sprite sprite) {
     _image->SetSprite(std::move(sprite));
 }
 
+void UIInfo::FollowRay(bool isRay, std::string text, engine::Sprite sprite) {
+    if (isRay) {
+        ShowInfo(std::move(text), std::move(sprite));
+    } else {
+        Hide();
+    }
+}
+
 void UIInfo::OnCreate() {
     _canvasGroup = Object().Get<engine::CanvasGroup>();
 }

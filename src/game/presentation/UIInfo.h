@@ -20,6 +20,8 @@ public:
 
     void ShowInfo(std::string text, engine::Sprite sprite);
     void Hide() { AnimateTo(0); }
+    /// Shows while the crosshair is on the thing, and hides when it has left.
+    void FollowRay(bool isRay, std::string text, engine::Sprite sprite);
 
 private:
     static constexpr float tweenDuration = 0.2f; ///< seconds

@@ -30,11 +30,7 @@ void AdminPC::OnRay(bool isRay) {
         return;
     }
     _outline->SetEnabled(isRay);
-    if (isRay) {
-        _uIInfo->ShowInfo(LocalizationManager::GetTranslate("Text_OnlineShopPC_Key"), _icon);
-    } else {
-        _uIInfo->Hide();
-    }
+    _uIInfo->FollowRay(isRay, LocalizationManager::GetTranslate("Text_OnlineShopPC_Key"), _icon);
 }
 
 } // namespace game
