@@ -13,7 +13,7 @@ namespace {
 
 constexpr Color PAPER = Color::Hex(0xFBF6EA);
 constexpr Color INK = Color::Hex(0x24223A);
-constexpr Color FAINT_INK = Color::Hex(0x77738A);
+constexpr Color FAINT_INK = Color::Hex(0x5F5B74);
 constexpr Color CASING = Color::Hex(0x2B2D3C);
 constexpr Color TRIM = Color::Hex(0x565A74);
 constexpr Color KEY = Color::Hex(0xE4E6F2);
@@ -41,12 +41,12 @@ void AddDashes(Widget strip) {
 }
 
 void AddReceipt(Widget panel, game::CardPaymaentPanel& terminal) {
-    constexpr Vec2 SIZE{560, 660};
+    constexpr Vec2 SIZE{560, 636};
     constexpr int TEETH = 14;
     constexpr float TOOTH = SIZE.x / TEETH;
 
     const Widget paper =
-        panel.Box("Receipt", PAPER, 2).At(anchor::BOTTOM_LEFT, {70, 130}, SIZE).Shadow().CatchPointers();
+        panel.Box("Receipt", PAPER, 2).At(anchor::BOTTOM_LEFT, {70, theme::TOAST_LANE}, SIZE).Shadow().CatchPointers();
     for (int tooth = 0; tooth < TEETH; ++tooth) {
         const float side = TOOTH / std::sqrt(2.0f);
         const Vec2 place((static_cast<float>(tooth) + 0.5f) * TOOTH - SIZE.x / 2, -side / 2);
@@ -61,7 +61,7 @@ void AddReceipt(Widget panel, game::CardPaymaentPanel& terminal) {
     const Widget total = paper.Group("Total").Top(392, 110, theme::MARGIN);
     total.Translated("Text_Total_Key", theme::TITLE, INK).Left(0, 220).AlignLeft().OneLine();
     terminal._totalText = total.Box("Highlight", theme::GOLD).Right(0, 250).Text("", theme::DISPLAY, INK).Fill(24);
-    paper.Translated("Text_CardHint_Key", {.size = 30}, FAINT_INK).Bottom(30, 100, theme::MARGIN);
+    paper.Translated("Text_CardHint_Key", {.size = 32}, FAINT_INK).Bottom(20, 100, theme::MARGIN);
 }
 
 void AddKeypad(Widget pad, game::CardPaymentPanelButtons& keys) {
@@ -88,18 +88,18 @@ void AddKeypad(Widget pad, game::CardPaymentPanelButtons& keys) {
 }
 
 void AddTerminal(Widget panel, game::CardPaymaentPanel& terminal) {
-    const Widget device = panel.Group("Terminal").At(anchor::BOTTOM_RIGHT, {70, 40}, {540, 860}).CatchPointers();
+    const Widget device = panel.Group("Terminal").At(anchor::BOTTOM_RIGHT, {70, 40}, {540, 820}).CatchPointers();
 
-    const Widget card = device.Box("BankCard", theme::ACCENT).At(anchor::TOP, {0, -92}, {330, 140}).Border();
-    card.Box("Chip", theme::GOLD, 8).At(anchor::TOP_LEFT, {30, 26}, {58, 44});
-    card.Icon("contactless").At(anchor::TOP_RIGHT, {26, 22}, Vec2(52));
+    const Widget card = device.Box("BankCard", theme::ACCENT).At(anchor::TOP, {0, -76}, {330, 140}).Border();
+    card.Box("Chip", theme::GOLD, 8).At(anchor::TOP_LEFT, {30, 18}, {58, 44});
+    card.Icon("contactless").At(anchor::TOP_RIGHT, {26, 14}, Vec2(52));
 
     const Widget casing = device.Box("Casing", CASING, 56).Border(TRIM, 5).Shadow();
     casing.Box("Slot", theme::WELL, theme::ROUND).Top(24, 12, 90);
-    const Widget screen = casing.Box("Screen", SCREEN).Top(58, 158, theme::MARGIN).Border(theme::WELL, 5);
+    const Widget screen = casing.Box("Screen", SCREEN).Top(52, 132, theme::MARGIN).Border(theme::WELL, 5);
     screen.Icon("credit_card", SCREEN_TEXT.WithAlpha(0.5f)).At(anchor::TOP_LEFT, {20, 14}, Vec2(36));
     screen.Icon("wifi", SCREEN_TEXT.WithAlpha(0.5f)).At(anchor::TOP_RIGHT, {20, 14}, Vec2(32));
-    terminal._displayText = screen.Text("", theme::DISPLAY, SCREEN_TEXT).Fill({24, 48, 24, 14}).AlignRight();
+    terminal._displayText = screen.Text("", theme::DISPLAY, SCREEN_TEXT).Fill({24, 42, 24, 8}).AlignRight();
     AddKeypad(casing.Group("Keypad").Bottom(theme::MARGIN, 576, theme::MARGIN), terminal._buttons);
 }
 

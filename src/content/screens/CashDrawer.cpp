@@ -11,7 +11,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float PADDING = 26;
+constexpr float PADDING = 22;
 constexpr Color PRINT = Color::Hex(0x14301F);
 constexpr Color COPPER = Color::Hex(0xDD8F5C);
 constexpr Color SILVER = Color::Hex(0xD3D8E4);
@@ -19,8 +19,8 @@ constexpr Color SILVER = Color::Hex(0xD3D8E4);
 /// One amount of the till's display, under its caption.
 Widget Readout(Widget display, int cell, std::string key, Color color) {
     const Widget field = display.Box("Readout", theme::WELL).Cell(cell, 2, 2, 14);
-    field.Translated(std::move(key), theme::CAPTION, theme::MUTED).Top(12, 36, theme::GAP).OneLine();
-    return field.Text("", theme::TITLE, color).Bottom(12, 66, 34).OneLine();
+    field.Translated(std::move(key), theme::CAPTION, theme::MUTED).Top(10, 36, theme::GAP).OneLine();
+    return field.Text("", theme::TITLE, color).Bottom(6, 66, 34).OneLine();
 }
 
 void AddDisplay(Widget display, game::CashPaymentPanel& till) {
@@ -37,8 +37,8 @@ Widget Note(Widget notes, int cell, int dollars, Color color) {
     note.Box("Frame", PRINT.WithAlpha(0.35f), 6).Fill(8).Get<engine::Image>().Style().ringWidth = 3;
     note.Box("Medallion", theme::TEXT.WithAlpha(0.75f), theme::ROUND).At(anchor::CENTRE, Vec2(0), Vec2(84));
     note.Text(std::to_string(dollars), {.size = 46, .weight = engine::FontWeight::Bold}, PRINT);
-    note.Text("$", theme::HEADING, PRINT.WithAlpha(0.7f)).Top(16, 48);
-    note.Text("$", theme::HEADING, PRINT.WithAlpha(0.7f)).Bottom(16, 48);
+    note.Text("$", theme::CAPTION, PRINT.WithAlpha(0.7f)).Top(9, 40);
+    note.Text("$", theme::CAPTION, PRINT.WithAlpha(0.7f)).Bottom(9, 40);
     return note;
 }
 
@@ -52,7 +52,7 @@ Widget Coin(Widget coins, int cell, int cents, Color metal) {
 }
 
 void AddDrawer(Widget drawer, game::CashPaymentButtons& keys) {
-    const Widget notes = drawer.Group("Notes").Top(14, 250, 14);
+    const Widget notes = drawer.Group("Notes").Top(14, 208, 14);
     keys._1BillBtn = Note(notes, 0, 1, Color::Hex(0xA6D99B));
     keys._5BillBtn = Note(notes, 1, 5, Color::Hex(0x8FD0E8));
     keys._10BillBtn = Note(notes, 2, 10, Color::Hex(0xF2CC82));
@@ -88,9 +88,9 @@ game::CashPaymentPanel& AddCashDrawer(Widget panel) {
     till._openSfx = sounds::DRAWER_OPEN;
     till._clickSfx = sounds::CLICK;
 
-    const Widget casing = panel.Panel("Till").At(anchor::BOTTOM_RIGHT, Vec2(theme::MARGIN), {760, 890});
-    AddDisplay(casing.Group("Display").Top(PADDING, 270, PADDING), till);
-    AddDrawer(casing.Box("Drawer", theme::NEUTRAL).Top(316, 422, PADDING), till._buttons);
+    const Widget casing = panel.Panel("Till").At(anchor::BOTTOM_RIGHT, {theme::MARGIN, theme::TOAST_LANE}, {760, 806});
+    AddDisplay(casing.Group("Display").Top(PADDING, 246, PADDING), till);
+    AddDrawer(casing.Box("Drawer", theme::NEUTRAL).Top(284, 380, PADDING), till._buttons);
     AddCommands(casing.Group("Commands").Bottom(PADDING, theme::BUTTON_HEIGHT, PADDING), till._buttons);
     AddChangeDish(till);
     return till;

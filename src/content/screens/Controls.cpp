@@ -34,6 +34,14 @@ void TintWhile(Widget widget, std::function<bool()> isOn, engine::Color on, engi
     });
 }
 
+void ShowWhile(Widget widget, std::function<bool()> isOn, float offAlpha) {
+    auto& group = widget.Add<engine::CanvasGroup>();
+    widget.Add<ConditionView>(std::move(isOn), [&group, offAlpha](bool on) {
+        group.SetTakesInput(on || offAlpha > 0);
+        engine::tween::Fade(group, on ? 1 : offAlpha, SWITCH_SECONDS).UseUnscaledTime();
+    });
+}
+
 void FitAround(Widget panel, Widget text, float maxWidth) {
     const Vec2 smallest = panel.Rect().Size();
     const Vec2 frame = smallest - text.Rect().Size();

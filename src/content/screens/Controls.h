@@ -16,6 +16,9 @@ Widget AddKnob(Widget track, std::function<bool()> isOn);
 /// Fades the widget's image to one of two colours as `isOn` changes.
 void TintWhile(Widget widget, std::function<bool()> isOn, engine::Color on, engine::Color off);
 
+/// Gives the widget a canvas group, which fades to `offAlpha` while `isOn` does not hold. At 0 it takes no input.
+void ShowWhile(Widget widget, std::function<bool()> isOn, float offAlpha = 0);
+
 /// Keeps the panel, which has been placed, just large enough for the text inside it.
 void FitAround(Widget panel, Widget text, float maxWidth);
 

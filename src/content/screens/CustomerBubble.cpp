@@ -18,7 +18,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 SIZE{240, 280};
+constexpr Vec2 BAR{220, 34};
 constexpr float METRES_PER_UNIT = 0.0016f;
 constexpr float SEATED_DROP = 0.36f; ///< metres
 
@@ -29,7 +29,7 @@ engine::Sprite IconOf(engine::MeshPtr emblem) {
 } // namespace
 
 void AddCustomerBubble(game::CustomerNPC& customer, float height) {
-    const float standing = height + SIZE.y * METRES_PER_UNIT / 2;
+    const float standing = height + BAR.y * METRES_PER_UNIT / 2;
     engine::SceneObject& billboard = customer.Object().AddChild("ClientUI", engine::UP * standing);
     billboard.Add<game::LookAtCamera>();
     billboard.Add<ConditionView>([&customer] { return customer.PlayGameState().IsPlaying(); },
@@ -38,13 +38,15 @@ void AddCustomerBubble(game::CustomerNPC& customer, float height) {
                                                                game::PlayGameState::TWEEN_DURATION);
                                  });
     const Widget canvas =
-        Widget::InWorld(billboard.AddChild("Canvas", engine::Vec3(0), {0, 180, 0}), SIZE, METRES_PER_UNIT);
+        Widget::InWorld(billboard.AddChild("Canvas", engine::Vec3(0), {0, 180, 0}), BAR, METRES_PER_UNIT);
 
-    const Widget bubble = canvas.Group("Request").At(anchor::TOP, Vec2(0), {210, 236}).Pivot(anchor::BOTTOM).Hidden();
+    // Beside the head: above it, it would be off the screen or behind the instructor from as near as one serves.
+    const Widget bubble =
+        canvas.Group("Request").At(anchor::CENTRE, {236, -84}, {216, 190}).Pivot(anchor::LEFT).Hidden();
     bubble.Object().SetLocalScale(engine::Vec3(0));
-    bubble.Box("Tail", theme::TEXT, 6).At(anchor::BOTTOM, {0, 10}, Vec2(52)).Object().SetLocalEuler({0, 0, 45});
-    const Widget icon = bubble.Box("Body", theme::TEXT, 60).Top(0, 210).Picture().Fill(20);
-    const Widget bar = canvas.Bar("Progress", theme::MONEY).Bottom(0, 30).Hidden();
+    bubble.Box("Tail", theme::TEXT, 6).At(anchor::LEFT, {10, 0}, Vec2(52)).Object().SetLocalEuler({0, 0, 45});
+    const Widget icon = bubble.Box("Body", theme::TEXT, 54).Right(0, 190).Picture().Fill(16);
+    const Widget bar = canvas.Bar("Progress", theme::MONEY).Border(theme::TEXT, 3).Hidden();
 
     auto& view = billboard.Add<game::ClientUI>();
     view._canvasRequest = bubble;

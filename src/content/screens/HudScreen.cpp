@@ -3,11 +3,14 @@
 #include "content/screens/ConditionView.h"
 #include "content/screens/Controls.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerTrigger.h"
+#include "game/core/InteractController.h"
 #include "game/core/OpenCloseClub.h"
 #include "game/core/PlayerRotationController.h"
 #include "game/core/UIButtonsManager.h"
+#include "game/payment/CheckoutManager.h"
 #include "game/presentation/HUD.h"
 #include "game/presentation/UIInfo.h"
 #include "game/tutorial/TutorialManager.h"
@@ -34,17 +37,27 @@ engine::Label& AddMoney(Widget hud) {
     return chip.Text("", theme::TITLE).Fill({112, 0, 32, 0}).OneLine().Get<engine::Label>();
 }
 
+/// Its ring opens over something that can be used.
 engine::Image& AddCrosshair(Widget hud) {
-    const Widget sight = hud.Group("Sight").At(anchor::CENTRE, Vec2(0), Vec2(44));
-    const auto ring = [&](std::string name, engine::Color color, float width, float inset) -> engine::Image& {
-        auto& image = sight.Box(std::move(name), color, theme::ROUND).Fill(inset).Get<engine::Image>();
-        image.Style().ringWidth = width;
-        return image;
+    const Widget sight = hud.Group("Sight").At(anchor::CENTRE, Vec2(0), Vec2(68));
+    const Widget rings = sight.Group("Rings");
+    const auto ring = [&](std::string name, engine::Color color, float width, float inset) {
+        const Widget shape = rings.Box(std::move(name), color, theme::ROUND).Fill(inset);
+        shape.Get<engine::Image>().Style().ringWidth = width;
+        return shape;
     };
-    const engine::Color edge = theme::WELL.WithAlpha(0.45f);
-    ring("Edge", edge, 9, 0);
-    sight.Box("DotEdge", edge, theme::ROUND).Fill(16).Box("Dot", theme::TEXT, theme::ROUND).Fill(2);
-    return ring("Crosshair", theme::TEXT, 5, 2);
+    rings.Add<ConditionView>(
+        [&scene = hud.Object().GetScene()] {
+            return scene.GetInjector().Get<game::InteractController>().CurrentInteractable != nullptr;
+        },
+        [rings](bool onTarget) {
+            engine::tween::Scale(rings.Object(), engine::Vec3(onTarget ? 1 : 0.66f), SWITCH_SECONDS).UseUnscaledTime();
+        });
+
+    const engine::Color edge = theme::WELL.WithAlpha(0.6f);
+    sight.Box("DotEdge", edge, theme::ROUND).Fill(26).Box("Dot", theme::TEXT, theme::ROUND).Fill(3);
+    ring("Edge", edge, 13, 0);
+    return ring("Crosshair", theme::TEXT, 7, 3).Washed(theme::TEXT.WithAlpha(0.55f)).Get<engine::Image>();
 }
 
 void AddInfoPanel(Widget hud) {
@@ -99,6 +112,8 @@ void AddButtons(Widget hud) {
     interact.Get<engine::Image>().Style().bottomShade = 0.72f;
     buttons._interactButton = interact.Add<engine::PointerTrigger>();
     buttons._interactIcon = interact.Icon("touch_app").Fill(50);
+    ShowWhile(
+        halo, [&buttons] { return buttons.HasInteractAction(); }, 0.5f);
 
     const engine::Color plain = theme::TEXT;
     buttons._sellButton =
@@ -143,14 +158,17 @@ HudParts AddHud(engine::Scene& scene, engine::Action openSettings) {
     hud.Add<game::HUD>()._canvasGroup = hud;
 
     hud.Group("Look").Add<game::PlayerRotationController>();
-    AddJoystick(hud);
-    AddButtons(hud);
-    AddInfoPanel(hud);
+    // The player is held still during a payment, and its panels lie where these are.
+    const Widget controls = hud.Group("Controls");
+    ShowWhile(controls, [&scene] { return !scene.GetInjector().Get<game::CheckoutManager>().ActivePanel(); });
+    AddJoystick(controls);
+    AddButtons(controls);
+    AddInfoPanel(controls);
     AddClubSwitch(hud);
     OnClick(hud.IconButton("Settings", "settings", theme::GLASS)
                 .At(anchor::TOP_RIGHT, Vec2(CHIP_MARGIN), Vec2(CHIP_HEIGHT)),
             std::move(openSettings));
-    return {AddMoney(hud), AddCrosshair(hud)};
+    return {AddMoney(hud), AddCrosshair(controls)};
 }
 
 } // namespace content

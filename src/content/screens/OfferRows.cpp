@@ -17,9 +17,9 @@ namespace {
 constexpr float PICTURE_SIZE = ROW_HEIGHT - 2 * ROW_PADDING;
 constexpr float STAR_SIZE = 44;
 constexpr float NAME_HEIGHT = 56;
-constexpr float NOTE_HEIGHT = 116;
+constexpr float NOTE_HEIGHT = 132;
 constexpr engine::TextStyle NAME{.size = 46, .weight = engine::FontWeight::Bold, .wraps = false};
-constexpr engine::TextStyle SMALL_PRINT{.size = 26, .smallestScale = 0.75f};
+constexpr engine::TextStyle SMALL_PRINT{.size = theme::CAPTION.size, .smallestScale = 0.75f};
 
 /// The places of a row that each kind of offer fills in its own way.
 struct Row {
@@ -53,13 +53,13 @@ Row AddRow(engine::SceneObject& root, game::OfferBase& offer) {
     buy.Translated("Text_Buy_Key", theme::HEADING).Fill({80, 0, 20, 0}).OneLine();
     offer._buyButton = buy;
     offer._clickSfx = sounds::SHOP_BUY;
-    return {details, till.Group("UnderPrice").Top(80, 46)};
+    return {details, till.Group("UnderPrice").Top(86, 50)};
 }
 
 /// A figure with its symbol and a caption; returns the figure.
 Widget AddFact(Widget note, std::string symbol, std::string captionKey, engine::Color color) {
     note.Icon(std::move(symbol), color).At(anchor::LEFT, {22, 0}, Vec2(60));
-    const Widget text = note.Group("Fact").Fill({102, 12, 16, 10});
+    const Widget text = note.Group("Fact").Fill({102, 18, 16, 16});
     text.Translated(std::move(captionKey), theme::CAPTION, theme::MUTED).Top(0, 38).AlignLeft().OneLine();
     return text.Text("", NAME, color).Bottom(0, 56).AlignLeft();
 }
@@ -78,11 +78,11 @@ game::PcComponentOffer& BuildPcComponentOffer(engine::SceneObject& root) {
     for (std::size_t index = 0; index < game::PcComponentOffer::REVIEW_COUNT; ++index) {
         constexpr Vec2 STARS{130, 26};
         const Widget review = row.Note(static_cast<int>(index)).Group("Review").Fill({16, 8, 14, 6});
-        const Widget byline = review.Group("Byline").Top(0, 34);
+        const Widget byline = review.Group("Byline").Top(0, 38);
         offer._reviewName[index] =
             byline.Text("", SMALL_PRINT, theme::GOLD).Fill({0, 0, STARS.x + 8, 0}).AlignLeft().OneLine();
         offer._reviewStarsController[index] = byline.Stars().At(anchor::RIGHT, Vec2(0), STARS);
-        offer._reviewText[index] = review.Text("", SMALL_PRINT).Fill({0, 36, 0, 0}).AlignLeft().AlignTop();
+        offer._reviewText[index] = review.Text("", SMALL_PRINT).Fill({0, 42, 0, 0}).AlignLeft().AlignTop();
     }
     return offer;
 }

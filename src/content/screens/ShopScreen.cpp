@@ -27,7 +27,7 @@ constexpr float SIDEBAR_WIDTH = 320;
 constexpr Vec2 CATEGORY_TAB{390, 96};
 constexpr float SUB_TAB_HEIGHT = 108;
 /// From the window's edges to the list of offers, whose rows stop `THUMB_LANE` short of its right edge.
-constexpr Insets LIST{PADDING + SIDEBAR_WIDTH + 44, HEADER_HEIGHT, 16, 0};
+constexpr Insets LIST{PADDING + SIDEBAR_WIDTH + 44, HEADER_HEIGHT, 16, theme::TOAST_LANE};
 constexpr float THUMB_LANE = 24;
 /// Above the first row and below the last.
 constexpr float LIST_PADDING = 24;
@@ -138,6 +138,15 @@ Widget AddHeader(Widget window) {
     return header;
 }
 
+/// Its middle is left to the toasts.
+void AddFooter(Widget window) {
+    const Widget footer = window.Group("Footer").Bottom(0, LIST.bottom);
+    footer.Box("Rule", theme::HAIRLINE, 0).Top(0, 2, PADDING);
+    const Widget note = footer.Group("Delivery").Left(PADDING, 410);
+    note.Icon("local_shipping", theme::MUTED).At(anchor::LEFT, Vec2(0), Vec2(56));
+    note.Translated("Text_ShopDelivery_Key", theme::CAPTION, theme::MUTED).Fill({76, 16, 0, 16}).AlignLeft();
+}
+
 void AddTutorialOverlays(Widget window, ShopWindow& parts) {
     const engine::Color veil = theme::PANEL.WithAlpha(0.72f);
     const Widget layer = window.Group("TutorialLayer").Fading();
@@ -178,6 +187,7 @@ ShopWindow AddShopScreen(engine::Scene& scene, game::OnlineShopManager& manager)
     close.Get<engine::Button>().OnClick.Add(&view, &game::OnlineShopView::Hide);
     parts.closeButton = close;
 
+    AddFooter(window);
     AddTutorialOverlays(window, parts);
     return parts;
 }

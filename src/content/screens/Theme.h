@@ -11,7 +11,7 @@ using engine::Color;
 
 inline constexpr Color BACKDROP = Color::Hex(0x07061A, 0.62f);
 /// What floats over the game: the HUD's chips and buttons.
-inline constexpr Color GLASS = Color::Hex(0x14122E, 0.8f);
+inline constexpr Color GLASS = Color::Hex(0x14122E, 0.88f);
 inline constexpr Color PANEL = Color::Hex(0x1C1A3A);
 /// A raised part of a panel.
 inline constexpr Color CARD = Color::Hex(0x2A2852);
@@ -30,13 +30,15 @@ inline constexpr Color TEXT = Color::Hex(0xF6F4FF);
 inline constexpr Color MUTED = Color::Hex(0xB0ACD8);
 inline constexpr Color MONEY = Color::Hex(0x62E896);
 inline constexpr Color GOLD = Color::Hex(0xFFC94D);
+/// Over the pure red, green and yellow that the rules signal with, which are harsh and hard to read on a dark ground.
+inline constexpr Color SIGNAL_WASH = Color::Hex(0xEBDCE6, 0.45f);
 
 inline constexpr engine::TextStyle DISPLAY{.size = 72, .weight = engine::FontWeight::Bold, .wraps = false};
 inline constexpr engine::TextStyle TITLE{.size = 54, .weight = engine::FontWeight::Bold};
 inline constexpr engine::TextStyle HEADING{.size = 40, .weight = engine::FontWeight::Bold};
 inline constexpr engine::TextStyle BODY{.size = 36};
 /// The smallest that can be read on a phone.
-inline constexpr engine::TextStyle CAPTION{.size = 28};
+inline constexpr engine::TextStyle CAPTION{.size = 30};
 
 inline constexpr float PANEL_RADIUS = 40;
 inline constexpr float CARD_RADIUS = 24;
@@ -45,6 +47,8 @@ inline constexpr float ROUND = 10000;
 /// Between the screen's edge and what is on it, and between a panel's edge and what is in it.
 inline constexpr float MARGIN = 40;
 inline constexpr float GAP = 20;
+/// The strip along the bottom of the screen where toasts appear. Windows keep it free.
+inline constexpr float TOAST_LANE = 120;
 /// The height of a window's button; the HUD's are higher.
 inline constexpr float BUTTON_HEIGHT = 104;
 

@@ -253,6 +253,11 @@ Widget Widget::Shadow() const {
     return *this;
 }
 
+Widget Widget::Washed(Color wash) const {
+    Get<engine::Graphic>().SetWash(wash);
+    return *this;
+}
+
 Widget Widget::Pressable() const {
     auto& effect = Add<game::ButtonClickEffect>();
     effect._scaleAmount = 0.94f;

@@ -131,6 +131,8 @@ public:
     Widget Border(engine::Color color = theme::HAIRLINE, float width = 2) const;
     /// Under a shape or a text.
     Widget Shadow() const;
+    /// Of an image or a text whose colour the rules set.
+    Widget Washed(engine::Color wash = theme::SIGNAL_WASH) const;
     /// The image shrinks and darkens under a finger, and comes back to the colour that it has now.
     Widget Pressable() const;
     Widget CatchPointers() const;

@@ -1,6 +1,7 @@
 #include "content/world/Player.h"
 
 #include "content/catalogue/Sounds.h"
+#include "content/screens/ScreenScaled.h"
 #include "content/world/Layout.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -22,6 +23,8 @@ constexpr float BODY_HEIGHT = 1.75f;
 constexpr Vec3 BODY_CENTRE{0, BODY_HEIGHT / 2, 0};
 constexpr float BODY_MASS = 70;
 constexpr float EYE_HEIGHT = 1.62f;
+/// A drag across a 16:9 screen turns the player a little more than half way round.
+constexpr float DEGREES_PER_CANVAS_UNIT = 0.11f;
 
 // From the eyes.
 constexpr Vec3 BOX_HAND{0, -0.49f, 0.98f};
@@ -54,7 +57,7 @@ void AddPlayer(Scene& scene, Image& crosshair) {
     player._cameraContainer = eyes;
     player._handInstrumentParent = eyes.AddChild("Tool hand", TOOL_HAND);
     player.baseMoveSpeed = 3.8f;
-    player._sensivity = 0.17f;
+    body.Add<ScreenScaled>([&player](float pixels) { player._sensivity = DEGREES_PER_CANVAS_UNIT / pixels; });
     player.smoothTime = 0.04f;
     player._footstepSounds = {sounds::FOOTSTEPS.begin(), sounds::FOOTSTEPS.end()};
     player._footstepRate = 0.38f;

@@ -21,13 +21,18 @@ Canvas& Canvas::InWorld(SceneObject& object, Vec2 size, float metresPerUnit) {
     return object.Add<Canvas>(rectangle, std::nullopt);
 }
 
+float Canvas::PixelsPerUnit() {
+    const Vec2 ratio = Screen::Size() / REFERENCE_SIZE;
+    return std::min(ratio.x, ratio.y);
+}
+
 void Canvas::FitScreen() {
     const Vec2 screen = Screen::Size();
     if (!IsOverlay() || screen == _fittedScreen) {
         return;
     }
     _fittedScreen = screen;
-    const float scale = std::min(screen.x / REFERENCE_SIZE.x, screen.y / REFERENCE_SIZE.y);
+    const float scale = PixelsPerUnit();
     Object().SetLocalPosition(Vec3(screen / 2.0f, 0));
     Object().SetLocalScale(Vec3(scale));
     _rectangle.SetSizeDelta(screen / scale);

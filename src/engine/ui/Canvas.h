@@ -19,6 +19,9 @@ public:
     /// by a camera that looks along the object's forward axis.
     static Canvas& InWorld(SceneObject& object, Vec2 size, float metresPerUnit);
 
+    /// The size of an overlay's unit on the screen as it is now.
+    static float PixelsPerUnit();
+
     /// For the two functions above. A canvas without a sort order is in the world.
     Canvas(Rectangle& rectangle, std::optional<int> sortOrder) : _rectangle(rectangle), _sortOrder(sortOrder) {}
 

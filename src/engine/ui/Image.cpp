@@ -21,7 +21,7 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::Paint(Painter& painter, const Area& area) const {
-    const Color color = GetColor();
+    const Color color = ShownColor();
     if (!_sprite.SymbolName().empty()) {
         painter.Symbol(_sprite.SymbolName(), Fitted(area, Vec2(1)), color, _style.shadowColor.a > 0);
         return;

@@ -29,7 +29,7 @@ const TextLayout& Label::Layout() const {
 }
 
 void Label::Paint(Painter& painter, const Area& area) const {
-    painter.Text(LayoutIn(area.Size()), _style, area.min, GetColor());
+    painter.Text(LayoutIn(area.Size()), _style, area.min, ShownColor());
 }
 
 const TextLayout& Label::LayoutIn(Vec2 room) const {

@@ -25,8 +25,8 @@ constexpr float SHADOW_SPREAD = 0.055f;
 constexpr Vec2 SHADOW_OFFSET{0, -0.035f};
 constexpr Color SHADOW_COLOR = Color::Hex(0x0A0820, 0.85f);
 
-constexpr float DIMMED_GREYNESS = 0.7f;
-constexpr float DIMMED_BRIGHTNESS = 0.55f;
+constexpr float DIMMED_GREYNESS = 0.35f;
+constexpr float DIMMED_BRIGHTNESS = 0.6f;
 
 GlyphAtlas& Atlas(bool inWorld) {
     static GlyphAtlas screen(Texture::Sampling::Smooth);

@@ -39,6 +39,7 @@ public:
     void SetOpenButtonListener(engine::Action action) { SetListener(ButtonType::Open, std::move(action)); }
     void SetCloseButtonListener(engine::Action action) { SetListener(ButtonType::Close, std::move(action)); }
     void SetInteractButtonEntry(InteractAction action);
+    bool HasInteractAction() const { return _interactAction != nullptr; }
     /// None brings the scene's own icon back.
     void SetInteractIcon(const engine::Sprite& sprite);
 
