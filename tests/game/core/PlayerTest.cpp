@@ -78,7 +78,9 @@ TEST_F(Player, WallsHoldAtFiveTimesTheSpeedAndNothingMovesAtNone) {
 
 TEST_F(Player, LooksWithOneFingerWhateverTheWalkingOneDoes) {
     PushStick({0, 1});
-    Step({PointerEvent{Down, 1, MIDDLE}});
+    // A finger that was resting on the zone hands over to the next one.
+    Step({PointerEvent{Down, 2, MIDDLE + 50.0f}, PointerEvent{Down, 1, MIDDLE}});
+    Step({PointerEvent{Up, 2, MIDDLE + 50.0f}});
     DragTo({10, 0});
     const Vec3 turned = FromEuler({0, 100, 0}) * FORWARD;
     EXPECT_TRUE(Near(View(), turned, 0.02f));

@@ -73,6 +73,8 @@ TEST_F(Advertisements, ComeTwoMinutesAfterTheLastBehindACountdown) {
         EXPECT_EQ(service->shows, round);
         Ads().OnShowComplete(PLACEMENT, AdCompletion::Skipped);
     }
+    Play(125); // the third is never loaded
+    EXPECT_EQ(service->shows, 2);
 }
 
 TEST_F(Advertisements, OneThatIsDueIsAskedForUntilItIsLoadedAndTriedUntilItShows) {
