@@ -18,7 +18,7 @@ constexpr float SPAWN_DELAY = 1;         ///< seconds from being placed to setti
 } // namespace
 
 void CustomerNPCManager::Construct(Injector& container) {
-    _customerPool.Fill(container, _customerTemplate, Object(), "Customer_", _maxSpawnCount);
+    _customerPool.InitializePools(container, _customerTemplate, Object(), "Customer_", _maxSpawnCount);
 }
 
 void CustomerNPCManager::OnStart() {
@@ -37,7 +37,7 @@ Routine CustomerNPCManager::SpawnRoutine() {
 }
 
 void CustomerNPCManager::SpawnCustomer() {
-    const Ref<NPCBase> customer = _customerPool.Take();
+    const Ref<NPCBase> customer = _customerPool.GetNPCFromPool();
     if (!customer) {
         return;
     }

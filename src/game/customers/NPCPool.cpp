@@ -12,8 +12,8 @@ constexpr int SPARE_NPCS = 2;
 
 } // namespace
 
-void NPCPool::Fill(Injector& container, const Template<NPCBase>& make, SceneObject& home, std::string_view namePrefix,
-                   int maxActive) {
+void NPCPool::InitializePools(Injector& container, const Template<NPCBase>& make, SceneObject& home,
+                              std::string_view namePrefix, int maxActive) {
     _home = home;
     for (int number = 1; number <= maxActive + SPARE_NPCS; ++number) {
         NPCBase& npc = container.Instantiate(make, &home);
@@ -23,7 +23,7 @@ void NPCPool::Fill(Injector& container, const Template<NPCBase>& make, SceneObje
     }
 }
 
-NPCBase* NPCPool::Take() {
+NPCBase* NPCPool::GetNPCFromPool() {
     if (_idle.empty()) {
         return nullptr;
     }
@@ -34,14 +34,14 @@ NPCBase* NPCPool::Take() {
 
 void NPCPool::Place(NPCBase& npc, Vec3 position, Vec3 agentPosition) {
     npc.Place(position, agentPosition);
-    _active.emplace_back(npc);
+    _activeNPC.emplace_back(npc);
 }
 
 void NPCPool::Return(NPCBase* npc) {
     if (!npc || npc->IsDead()) {
         return;
     }
-    std::erase(_active, npc);
+    std::erase(_activeNPC, npc);
     npc->Object().SetActive(false);
     if (npc->Object().Parent() == _home) {
         _idle.emplace_back(npc);

@@ -12,22 +12,22 @@ namespace game {
 class NPCPool {
 public:
     /// Makes enough NPCs to keep `maxActive` in the street, under `home`, named by `namePrefix` and a number from 1.
-    void Fill(engine::Injector& container, const engine::Template<NPCBase>& make, engine::SceneObject& home,
-              std::string_view namePrefix, int maxActive);
+    void InitializePools(engine::Injector& container, const engine::Template<NPCBase>& make, engine::SceneObject& home,
+                         std::string_view namePrefix, int maxActive);
 
     /// The one that has waited longest, or none. It goes on to `Place` or back to `Return`.
-    NPCBase* Take();
+    NPCBase* GetNPCFromPool();
     void Place(NPCBase& npc, engine::Vec3 position, engine::Vec3 agentPosition);
     /// Ignores none and the dead, who come back by themselves. An NPC of the scene's own is only deactivated.
     void Return(NPCBase* npc);
 
-    const std::vector<engine::Ref<NPCBase>>& Active() const { return _active; }
-    int ActiveCount() const { return static_cast<int>(_active.size()); }
+    const std::vector<engine::Ref<NPCBase>>& Active() const { return _activeNPC; }
+    int ActiveCount() const { return static_cast<int>(_activeNPC.size()); }
 
 private:
     engine::Ref<engine::SceneObject> _home;
     std::deque<engine::Ref<NPCBase>> _idle;
-    std::vector<engine::Ref<NPCBase>> _active;
+    std::vector<engine::Ref<NPCBase>> _activeNPC;
 };
 
 } // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 bool QueueManager::AvailableSlots(QueueType type) const {
-    return _npcQueues.at(type).size() < Slots(type).size();
+    return _npcQueues.at(type).size() < _queueSlots.at(type)->size();
 }
 
 void QueueManager::EnterQueue(CustomerNPC& npc, QueueType type, SlotAction action) {
@@ -30,13 +30,9 @@ void QueueManager::RemoveNPC(CustomerNPC& npc, QueueType type) {
     std::erase(_npcQueues.at(type), &npc);
 }
 
-const std::vector<engine::Ref<QueueSlot>>& QueueManager::Slots(QueueType type) const {
-    return type == QueueType::PC ? _pcQueueSlots : _paymentQueueSlots;
-}
-
 void QueueManager::UpdateQueue(QueueType type) {
     const auto& queue = _npcQueues.at(type);
-    const auto& slots = Slots(type);
+    const Slots& slots = *_queueSlots.at(type);
     for (std::size_t place = 0; place < queue.size() && place < slots.size(); ++place) {
         if (const auto action = _actions.find(queue[place]); action != _actions.end()) {
             action->second(*slots[place]);

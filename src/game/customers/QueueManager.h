@@ -13,11 +13,12 @@ class QueueSlot;
 /// Keeps the two queues in order of arrival, and tells everyone their place whenever a queue changes.
 class QueueManager : public engine::Component {
 public:
+    using Slots = std::vector<engine::Ref<QueueSlot>>;
     using SlotAction = std::function<void(QueueSlot&)>;
 
     // Set by the scene; the first place is the one at the counter.
-    std::vector<engine::Ref<QueueSlot>> _pcQueueSlots;
-    std::vector<engine::Ref<QueueSlot>> _paymentQueueSlots;
+    Slots _pcQueueSlots;
+    Slots _paymentQueueSlots;
 
     bool AvailableSlots(QueueType type) const;
     /// `action` may run before this returns. Throws `std::invalid_argument` for a customer who is queueing already.
@@ -29,10 +30,11 @@ public:
     void RemoveNPC(CustomerNPC& npc, QueueType type);
 
 private:
-    const std::vector<engine::Ref<QueueSlot>>& Slots(QueueType type) const;
     void UpdateQueue(QueueType type);
 
     std::map<QueueType, std::vector<const CustomerNPC*>> _npcQueues{{QueueType::PC, {}}, {QueueType::Payment, {}}};
+    std::map<QueueType, const Slots*> _queueSlots{{QueueType::PC, &_pcQueueSlots},
+                                                  {QueueType::Payment, &_paymentQueueSlots}};
     std::map<const CustomerNPC*, SlotAction> _actions;
 };
 

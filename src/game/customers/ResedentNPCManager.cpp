@@ -17,7 +17,7 @@ constexpr float PERSONAL_SPACE = 3;
 
 void ResedentNPCManager::Construct(Injector& container, PlayerController& playerController) {
     _playerTransform = playerController.Object();
-    _residentPool.Fill(container, _residentTemplate, Object(), "Resedent", _maxSpawnCount);
+    _residentPool.InitializePools(container, _residentTemplate, Object(), "Resedent", _maxSpawnCount);
 }
 
 void ResedentNPCManager::OnStart() {
@@ -27,6 +27,7 @@ void ResedentNPCManager::OnStart() {
 Routine ResedentNPCManager::CheckVisibleRoutine() {
     while (true) {
         ReturnDistantNPCs();
+        UpdateAvailableSpawnPoints();
         if (_residentPool.ActiveCount() < _maxSpawnCount) {
             SpawnNpc();
         }
@@ -42,31 +43,26 @@ void ResedentNPCManager::ReturnDistantNPCs() {
     }
 }
 
+void ResedentNPCManager::UpdateAvailableSpawnPoints() {
+    _availableSpawnPoints.clear();
+    for (SceneObject* point : _spawnPoints) {
+        if (point && DistanceFromPlayer(*point) <= _activationRadius && !IsSpawnPointOccupied(point->Position())) {
+            _availableSpawnPoints.emplace_back(point);
+        }
+    }
+}
+
 void ResedentNPCManager::SpawnNpc() {
-    NPCBase* npc = _residentPool.Take();
-    const SceneObject* point = FindSpawnPoint();
-    if (!npc || !point) {
+    NPCBase* npc = _residentPool.GetNPCFromPool();
+    const auto farthest = std::ranges::max_element(
+        _availableSpawnPoints, {}, [this](const SceneObject* point) { return DistanceFromPlayer(*point); });
+    if (!npc || farthest == _availableSpawnPoints.end() || DistanceFromPlayer(**farthest) == 0) {
         ReturnNPCToPool(npc);
         return;
     }
-    _residentPool.Place(*npc, point->Position(), point->Position());
+    const Vec3 point = (*farthest)->Position();
+    _residentPool.Place(*npc, point, point);
     npc->Spawn();
-}
-
-const SceneObject* ResedentNPCManager::FindSpawnPoint() const {
-    const SceneObject* farthest = nullptr;
-    float farthestDistance = 0;
-    for (const SceneObject* point : _spawnPoints) {
-        if (!point || IsSpawnPointOccupied(point->Position())) {
-            continue;
-        }
-        const float distance = DistanceFromPlayer(*point);
-        if (distance > farthestDistance && distance <= _activationRadius) {
-            farthest = point;
-            farthestDistance = distance;
-        }
-    }
-    return farthest;
 }
 
 bool ResedentNPCManager::IsSpawnPointOccupied(Vec3 point) const {

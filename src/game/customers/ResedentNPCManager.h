@@ -28,14 +28,15 @@ private:
     void OnStart() override;
     engine::Routine CheckVisibleRoutine();
     void ReturnDistantNPCs();
+    void UpdateAvailableSpawnPoints();
+    /// At the available point that is farthest from the player.
     void SpawnNpc();
-    /// The free street point near the player that is farthest from them, or none.
-    const engine::SceneObject* FindSpawnPoint() const;
     bool IsSpawnPointOccupied(engine::Vec3 point) const;
     float DistanceFromPlayer(const engine::SceneObject& object) const;
 
     engine::Ref<engine::SceneObject> _playerTransform;
     NPCPool _residentPool;
+    std::vector<engine::Ref<engine::SceneObject>> _availableSpawnPoints; ///< free, and near the player
 };
 
 } // namespace game

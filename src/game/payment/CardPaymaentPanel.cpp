@@ -20,10 +20,6 @@ namespace {
 /// No digit is added to an entry this long.
 constexpr std::size_t LONGEST_ENTRY = 10;
 
-std::string Dollars(float amount) {
-    return "$" + Culture::General(amount);
-}
-
 } // namespace
 
 void CardPaymaentPanel::InitPaymentPanel() {
@@ -77,8 +73,7 @@ void CardPaymaentPanel::EnterValue(float number) {
 }
 
 void CardPaymaentPanel::AddDot() {
-    const bool dotUsed = _enteredAmount.find('.') != std::string::npos;
-    if (!dotUsed && !_enteredAmount.empty()) {
+    if (!_dotUsed && !_enteredAmount.empty()) {
         AcceptKey(".", _enteredAmount + ".");
     }
 }
@@ -100,6 +95,7 @@ void CardPaymaentPanel::AcceptKey(const std::string& key, std::string newAmount)
         return;
     }
     _enteredAmount = std::move(newAmount);
+    _dotUsed = _enteredAmount.find('.') != std::string::npos;
     UpdateDisplay();
     VibrationController::CallVibration("CardPaymaentPanel", HapticPreset::LightImpact);
     OnButtonPressed.Raise(key);

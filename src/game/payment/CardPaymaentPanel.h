@@ -45,6 +45,7 @@ private:
     void AcceptKey(const std::string& key, std::string newAmount);
 
     std::string _enteredAmount; ///< digits with at most one dot, which is never first
+    bool _dotUsed = false;
 };
 
 } // namespace game

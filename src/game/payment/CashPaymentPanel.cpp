@@ -17,23 +17,11 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array BILL_DENOMINATIONS{1, 5, 10, 20, 50};
-
 constexpr float PIECE_MOVE_DURATION = 0.3f; ///< seconds
 // Metres.
 constexpr float JUMP_POWER = 0.1f;
 constexpr float PIECE_THICKNESS = 0.005f;
 constexpr float PILE_SCATTER = 0.005f;
-
-/// Half the time the bill itself; otherwise a note of 5 or more on top of its whole dollars but one.
-float GenerateRandomOverpaidAmount(float bill) {
-    const auto base = static_cast<float>(static_cast<int>(bill) - 1);
-    Random& random = Random::Current();
-    if (random.Range(0.0f, 1.0f) < 0.5f) {
-        return (bill - base) + base;
-    }
-    return static_cast<float>(BILL_DENOMINATIONS[random.Range(1, static_cast<int>(BILL_DENOMINATIONS.size()))]) + base;
-}
 
 /// The decimal number of seven significant digits that a single-precision one stands for.
 double AsDecimal(float value) {
@@ -43,12 +31,21 @@ double AsDecimal(float value) {
     return decimal;
 }
 
-Tween AnimateCashMovement(SceneObject& cashObject, Vec3 endPosition) {
-    return tween::Jump(cashObject, endPosition, JUMP_POWER, PIECE_MOVE_DURATION);
+void InitializeCashObject(SceneObject& cashObject) {
+    cashObject.SetLocalPosition(Vec3(0));
+    cashObject.SetLocalScale(Vec3(1));
+    cashObject.SetEuler({90, Random::Current().Range(0, 360), 0});
 }
 
 void DestroyAfter(const Tween& tween, SceneObject& cashObject) {
     tween.OnComplete([&cashObject] { cashObject.Destroy(); });
+}
+
+void AnimateCashMovement(SceneObject& cashObject, Vec3 endPosition, bool destroy) {
+    const Tween jump = tween::Jump(cashObject, endPosition, JUMP_POWER, PIECE_MOVE_DURATION);
+    if (destroy) {
+        DestroyAfter(jump, cashObject);
+    }
 }
 
 } // namespace
@@ -64,9 +61,18 @@ void CashPaymentPanel::Show(CustomerNPC& customerNPC) {
 }
 
 void CashPaymentPanel::SetCustomerCashAmount() {
-    _enteredCashAmount = GenerateRandomOverpaidAmount(_totalAmount);
+    _enteredCashAmount = GenerateRandomOverpaidAmount();
     _changeAmount = _enteredCashAmount - _totalAmount;
     UpdateDisplay();
+}
+
+float CashPaymentPanel::GenerateRandomOverpaidAmount() const {
+    const auto base = static_cast<float>(static_cast<int>(_totalAmount) - 1);
+    Random& random = Random::Current();
+    if (random.Range(0.0f, 1.0f) < 0.5f) {
+        return (_totalAmount - base) + base;
+    }
+    return static_cast<float>(_billDenominations[random.Range(1, static_cast<int>(_billDenominations.size()))]) + base;
 }
 
 void CashPaymentPanel::AnimateTextScale() {
@@ -106,7 +112,7 @@ void CashPaymentPanel::Delete() {
     }
     const Piece piece = _spawnedCashObjects.back();
     _spawnedCashObjects.pop_back();
-    DestroyAfter(AnimateCashMovement(*piece.cashObject, _changeSpawnPosition->Position()), *piece.cashObject);
+    AnimateCashMovement(*piece.cashObject, _changeSpawnPosition->Position(), true);
     SetGivingAmount(_givingAmount - piece.amount);
 }
 
@@ -126,10 +132,8 @@ void CashPaymentPanel::SetGivingAmount(float amount) {
 
 void CashPaymentPanel::SpawnCash(float amount) {
     SceneObject& cashObject = GetScene().Instantiate(amount >= 1 ? billTemplate : coinTemplate, _changeSpawnPosition);
-    cashObject.SetLocalPosition(Vec3(0));
-    cashObject.SetLocalScale(Vec3(1));
-    cashObject.SetEuler({90, Random::Current().Range(0, 360), 0});
-    AnimateCashMovement(cashObject, CalculateEndPosition());
+    InitializeCashObject(cashObject);
+    AnimateCashMovement(cashObject, CalculateEndPosition(), false);
     _spawnedCashObjects.push_back({amount, cashObject});
 }
 

@@ -43,6 +43,8 @@ private:
     void UpdateDisplay() override;
 
     void SetCustomerCashAmount();
+    /// Half the time the bill itself; otherwise a note of 5 or more on top of its whole dollars but one.
+    float GenerateRandomOverpaidAmount() const;
     void SetGivingAmount(float amount);
     bool IsShort() const;
     bool IsOverpaid() const;
@@ -51,6 +53,7 @@ private:
     void SpawnCash(float amount);
     engine::Vec3 CalculateEndPosition() const;
 
+    std::vector<int> _billDenominations{1, 5, 10, 20, 50};
     std::vector<Piece> _spawnedCashObjects;
     float _enteredCashAmount = 0; ///< what the customer handed over
     float _givingAmount = 0;      ///< the change given so far

@@ -68,7 +68,11 @@ void PaymaentPanel::SetShown(bool shown) {
 }
 
 void PaymaentPanel::RenderTotalAmount(const std::string& customText) {
-    _totalText->SetText(customText.empty() ? "$" + Culture::General(_totalAmount) : customText);
+    _totalText->SetText(customText.empty() ? Dollars(_totalAmount) : customText);
+}
+
+std::string PaymaentPanel::Dollars(float amount) {
+    return "$" + Culture::General(amount);
 }
 
 void PaymaentPanel::AnimateTextScale() {

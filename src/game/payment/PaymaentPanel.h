@@ -60,6 +60,7 @@ protected:
     virtual void FailedTransaction();
     virtual void UpdateDisplay() = 0;
 
+    static std::string Dollars(float amount);
     void Pulse(engine::Label& label) const;
     void ExplainFailure(std::string_view key) const;
 

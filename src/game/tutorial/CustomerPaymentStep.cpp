@@ -55,21 +55,23 @@ void CustomerPaymentStep::OnProcessPaymentReady() {
     _instructorUI->Hide();
     _arrow->SetActive(false);
     _targetIndicator->Deactivate(&_customerNPC->Object());
-    _paymentSequence = engine::Culture::InvariantFixed(_customerNPC->CalculateTotalAmount(), 1);
+    _customerPayValue = _customerNPC->CalculateTotalAmount();
+    _paymentSequence = engine::Culture::InvariantFixed(_customerPayValue, 1);
+    _currentStepIndex = 0;
     LockForNextKey();
 }
 
 void CustomerPaymentStep::OnButtonPressed(const std::string& value) {
-    if (_paymentSequence.starts_with(value)) {
-        _paymentSequence.erase(0, 1);
+    if (value == _paymentSequence.substr(_currentStepIndex, 1)) {
+        ++_currentStepIndex;
         LockForNextKey();
     }
 }
 
 void CustomerPaymentStep::LockForNextKey() {
-    if (_paymentSequence.empty()) {
+    if (_currentStepIndex == _paymentSequence.size()) {
         _cardPaymentPanel->LockAllExceptOk();
-    } else if (const char key = _paymentSequence.front(); key == '.') {
+    } else if (const char key = _paymentSequence[_currentStepIndex]; key == '.') {
         _cardPaymentPanel->LockAllExceptDot();
     } else if (key >= '0' && key <= '9') {
         _cardPaymentPanel->LockAllExceptNumber(key - '0');

@@ -40,7 +40,9 @@ private:
 
     engine::Ref<CardPaymaentPanel> _cardPaymentPanel;
     bool _processPaymentIsEnd = false;
-    std::string _paymentSequence; ///< the keys that are still to be pressed before OK
+    float _customerPayValue = 0;
+    std::string _paymentSequence;      ///< the keys to press before OK
+    std::size_t _currentStepIndex = 0; ///< how many of them have been pressed
 };
 
 } // namespace game

@@ -8,14 +8,18 @@
 
 namespace game {
 
-void CustomerReservationStep::OnEnable() {
+void CustomerReservationStep::OnCreate() {
+    _reservationState = _customerNPC->ReservationState();
     _playGameState = _customerNPC->Object().Get<PlayGameTutorialState>();
-    _customerNPC->ReservationState().onEnterState.Add(this, &CustomerReservationStep::OnCustomerEnterReservationState);
+}
+
+void CustomerReservationStep::OnEnable() {
+    _reservationState->onEnterState.Add(this, &CustomerReservationStep::OnCustomerEnterReservationState);
     _playGameState->onEnterState.Add(this, &CustomerReservationStep::OnCustomerEntertPlayState);
 }
 
 void CustomerReservationStep::OnDisable() {
-    _customerNPC->ReservationState().onEnterState.Remove(this);
+    _reservationState->onEnterState.Remove(this);
     _playGameState->onEnterState.Remove(this);
 }
 

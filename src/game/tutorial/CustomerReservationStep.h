@@ -6,6 +6,7 @@ namespace game {
 
 class CustomerNPC;
 class PlayGameTutorialState;
+class ReservationState;
 
 /// Giving the first customer a table. It is stored as done by the cleaning step.
 class CustomerReservationStep : public TutorialStep {
@@ -19,6 +20,7 @@ public:
     std::string_view TypeName() const override { return "CustomerReservationStep"; }
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -26,6 +28,7 @@ private:
     void OnCustomerEnterReservationState();
     void OnCustomerEntertPlayState();
 
+    engine::Ref<ReservationState> _reservationState;
     engine::Ref<PlayGameTutorialState> _playGameState;
     bool _customerIsEnd = false;
 };

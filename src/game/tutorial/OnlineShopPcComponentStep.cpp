@@ -80,6 +80,9 @@ void OnlineShopPcComponentStep::StartStep() {
     _arrow->SetActive(true);
     _targetIndicator->Activate(_targetPos, colors::GREEN);
     SetScrolling(false);
+    if (_onlineShopView->IsShowing()) {
+        OnShopOpened();
+    }
 }
 
 void OnlineShopPcComponentStep::OnShopOpened() {

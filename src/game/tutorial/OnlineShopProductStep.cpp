@@ -2,8 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "game/club/Table.h"
-#include "game/customers/CustomerNPC.h"
 #include "game/customers/PlayGameTutorialState.h"
 #include "game/goods/BoxContainer.h"
 #include "game/goods/BoxController.h"
@@ -82,9 +80,19 @@ void OnlineShopProductStep::OnDisable() {
 
 void OnlineShopProductStep::StartStep() {
     OnlineShopStep::StartStep();
+    // They stay in the club however the step ends.
+    _firstNpcPlayGameState->Object().SetParent(nullptr);
+    _secondNpcPlayGameState->Object().SetParent(nullptr);
     _arrow->SetActive(false);
     _secondNpcPlayGameState->SetCanRequestProduct(false);
     IsActive = true;
+
+    // A restarted step finds their visit under way.
+    if (CurrentTask() == Task::Done) {
+        OnNpcTakeProduct();
+    } else if (_firstNpcPlayGameState->PendingRequest()) {
+        OnNpcRequestProduct();
+    }
 }
 
 void OnlineShopProductStep::ReleaseLocks() {
@@ -92,19 +100,20 @@ void OnlineShopProductStep::ReleaseLocks() {
     IsActive = false;
     _handUI->SetActive(false);
     HideMarker(*_arrow);
-    // Customers of a step that was cut short have vanished with its object.
-    for (const CustomerNPC* customer : Object().FindAllBelow<CustomerNPC>()) {
-        if (customer->Table) {
-            customer->Table->IsOccupied = false;
-        }
-    }
+    // After a skipped step they would play for ever.
+    _firstNpcPlayGameState->CallExitPc();
+    _secondNpcPlayGameState->CallExitPc();
 }
 
 void OnlineShopProductStep::OnNpcRequestProduct() {
-    if (!Resume()) {
-        PointAt(_notebookPos->Position(), colors::CLEAR);
-        _adminPC->SetCanInteract(true);
-        TransitionToNextState(Task::GoToShop, TutorialType::OpenOnlineShop);
+    if (Resume()) {
+        return;
+    }
+    PointAt(_notebookPos->Position(), colors::CLEAR);
+    _adminPC->SetCanInteract(true);
+    TransitionToNextState(Task::GoToShop, TutorialType::OpenOnlineShop);
+    if (_onlineShopView->IsShowing()) {
+        OnShopOpen();
     }
 }
 
@@ -208,9 +217,6 @@ void OnlineShopProductStep::OnNpcTakeProduct() {
 }
 
 void OnlineShopProductStep::NpcEndGame() {
-    // They stay in the club when the step is over.
-    _firstNpcPlayGameState->Object().SetParent(nullptr);
-    _secondNpcPlayGameState->Object().SetParent(nullptr);
     _instructorUI->Hide();
     _firstNpcPlayGameState->CallExitPc();
     After(SECOND_CUSTOMER_PLAYS_ON, [this] { EndTutorial(); });

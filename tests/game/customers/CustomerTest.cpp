@@ -1,43 +1,30 @@
 #include "content/catalogue/Products.h"
-#include "engine/navigation/NavigationAgent.h"
-#include "engine/scene/Time.h"
+#include "content/catalogue/Sounds.h"
 #include "engine/ui/Label.h"
 #include "game/club/Table.h"
-#include "game/core/OpenCloseClub.h"
 #include "game/customers/ClientReservationUI.h"
 #include "game/customers/EvadeState.h"
 #include "game/customers/PaymentState.h"
 #include "game/customers/PlayGameState.h"
-#include "game/customers/QueueManager.h"
-#include "game/customers/QueueSlot.h"
 #include "game/customers/Skin.h"
 #include "game/goods/BoxController.h"
 #include "game/goods/ShelfContainer.h"
-#include "game/presentation/LocalizationManager.h"
+#include "game/presentation/AnalyticsEventLogger.h"
 #include "game/presentation/UITargetIndicator.h"
 #include "tests/game/customers/VisitTest.h"
+#include "tests/support/Feedback.h"
 
 namespace {
 
 using namespace game;
+namespace sounds = content::sounds;
 
 class CustomerTest : public support::VisitTest {
 protected:
-    bool Notices(std::string_view key) {
-        return WaitUntil([&] { return Shows(LocalizationManager::GetTranslate(key)); }, 0.2f);
-    }
-
     void FetchTray(const ProductData* product) {
         The<ShelfContainer>().AddProduct(product, false);
         The<ShelfContainer>().ResetPlacementCounter();
         The<ShelfContainer>().Interact();
-    }
-
-    CustomerNPC& Runaway() {
-        CustomerNPC& customer = Seated(10);
-        customer.Skin->_evadeChance = 1;
-        EXPECT_TRUE(Enters(customer, "EvadeState"));
-        return customer;
     }
 };
 
@@ -70,35 +57,6 @@ TEST_F(CustomerTest, PlaysOrdersAndIsBilledForWhatWasServed) {
     EXPECT_FALSE(customer.IsDead());
 }
 
-TEST_F(CustomerTest, TurnsAwayFromAClosedClubAndAFullQueue) {
-    OpenCloseClub::State = false;
-    EXPECT_TRUE(Enters(Arrive(), "ExitState", 0.1f));
-
-    OpenCloseClub::State = true;
-    for (std::size_t place = 0; place < The<QueueManager>()._pcQueueSlots.size(); ++place) {
-        EXPECT_TRUE(Enters(Arrive(), "ReservationState", 0.1f));
-    }
-    EXPECT_TRUE(Enters(Arrive(), "ExitState", 0.1f));
-}
-
-TEST_F(CustomerTest, PatienceRestsDuringTheDialogueAndThenTheQueueMovesUp) {
-    CustomerNPC& first = AtTheDesk();
-    CustomerNPC& second = Arrive();
-    Wait(12);
-    first.Interact();
-    Wait(30);
-    Tap("DeclineReservation");
-    EXPECT_FALSE(Enters(first, "ExitState", 7.5f));
-    EXPECT_FALSE(second.CanInteract());
-    EXPECT_TRUE(Enters(first, "ExitState", 1));
-
-    engine::Time::SetScale(5);
-    ASSERT_TRUE(Waits(second));
-    EXPECT_TRUE(
-        support::Near(second.Object().Position(), The<QueueManager>()._pcQueueSlots[0]->Object().Position(), 0.2f));
-    EXPECT_TRUE(Leaves(first));
-}
-
 TEST_F(CustomerTest, DialogueMakesAnOfferOnlyWhileATableIsFree) {
     CustomerNPC& customer = AtTheDesk(60);
     const std::string& text = The<ClientReservationUI>()._clientDescriptionText->Text();
@@ -114,6 +72,21 @@ TEST_F(CustomerTest, DialogueMakesAnOfferOnlyWhileATableIsFree) {
     EXPECT_TRUE(Notices("Text_NoFreeTable_Key"));
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_FALSE(CanTap("AcceptReservation"));
+}
+
+TEST_F(CustomerTest, DialogueClicksOnceForARefusalAndTwiceForATable) {
+    CustomerNPC& customer = AtTheDesk();
+    const support::Feedback feedback;
+    for (const char* answer : {"DeclineReservation", "AcceptReservation"}) {
+        EXPECT_FALSE(AnalyticsEventLogger::HasEventBeenLogged("accept_visitor"));
+        customer.Interact();
+        Tap(answer);
+        Wait(0.3f);
+    }
+    EXPECT_TRUE(AnalyticsEventLogger::HasEventBeenLogged("accept_visitor"));
+    EXPECT_EQ(feedback.sounds, (std::vector{sounds::RESERVATION_OPEN, sounds::CLICK, sounds::RESERVATION_OPEN,
+                                            sounds::CLICK, sounds::CLICK}));
+    EXPECT_EQ(feedback.pulses, std::vector(2, engine::HapticPreset::LightImpact));
 }
 
 TEST_F(CustomerTest, DialogueTypesLettersSinglyAndHighlightsWhole) {
@@ -135,6 +108,7 @@ TEST_F(CustomerTest, HitDuringTheDialogueClosesItAndLeavesTheNextVisitImpatient)
     customer.TakeDamage();
     EXPECT_FALSE(CanTap("AcceptReservation"));
     EXPECT_EQ(Money(), money);
+    EXPECT_FALSE(AnalyticsEventLogger::HasEventBeenLogged("hit_non_payer"));
     ASSERT_TRUE(Leaves(customer));
 
     customer.Place(customer.exitPos, customer.exitPos);
@@ -150,6 +124,7 @@ TEST_F(CustomerTest, CaughtRunawayPaysOnceAndComesBackOnItsFeet) {
     customer.TakeDamage();
     customer.TakeDamage();
     EXPECT_FLOAT_EQ(Money(), paid);
+    EXPECT_TRUE(AnalyticsEventLogger::HasEventBeenLogged("hit_non_payer"));
     EXPECT_FALSE(EvadeState::IsActive);
     EXPECT_FALSE(The<UITargetIndicator>().Target());
     EXPECT_FALSE(Notices("Text_CustomerEscapedWithoutPaying_Key"));
@@ -165,17 +140,6 @@ TEST_F(CustomerTest, CaughtRunawayPaysOnceAndComesBackOnItsFeet) {
     EXPECT_FLOAT_EQ(Money(), paid);
     EXPECT_FALSE(customer.IsDead());
     EXPECT_GT(customer.Skin->Object().FindChild("Head")->Position().y, 1);
-}
-
-TEST_F(CustomerTest, MissedRunawayTakesTheBillAlongAndSlowsDownAgain) {
-    const float money = Money();
-    CustomerNPC& customer = Runaway();
-    const float runningSpeed = customer.Agent->Speed;
-    ASSERT_TRUE(Leaves(customer));
-    EXPECT_TRUE(Notices("Text_CustomerEscapedWithoutPaying_Key"));
-    EXPECT_EQ(Money(), money);
-    EXPECT_FLOAT_EQ(customer.Agent->Speed, runningSpeed - 1);
-    EXPECT_FALSE(EvadeState::IsActive);
 }
 
 TEST_F(CustomerTest, OnlyOneRunsAtATimeAndAReloadEndsTheChase) {

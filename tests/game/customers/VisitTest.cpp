@@ -11,6 +11,7 @@
 #include "game/customers/PlayGameState.h"
 #include "game/customers/ReservationState.h"
 #include "game/customers/Skin.h"
+#include "game/presentation/LocalizationManager.h"
 
 namespace support {
 
@@ -45,6 +46,13 @@ CustomerNPC& VisitTest::Seated(int minutes) {
     return customer;
 }
 
+CustomerNPC& VisitTest::Runaway() {
+    CustomerNPC& customer = Seated(10);
+    customer.Skin->_evadeChance = 1;
+    EXPECT_TRUE(Enters(customer, "EvadeState"));
+    return customer;
+}
+
 CustomerNPC& VisitTest::OffToPay(bool byCard) {
     CustomerNPC& customer = Arrive();
     customer.Table = FirstTable();
@@ -65,6 +73,10 @@ bool VisitTest::Enters(const CustomerNPC& customer, std::string_view state, floa
 
 bool VisitTest::Leaves(const CustomerNPC& customer) {
     return WaitUntil([&] { return !customer.Object().IsActive(); });
+}
+
+bool VisitTest::Notices(std::string_view key) {
+    return WaitUntil([&] { return Shows(LocalizationManager::GetTranslate(key)); }, 0.2f);
 }
 
 Table& VisitTest::FirstTable() {

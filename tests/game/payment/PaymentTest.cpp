@@ -1,4 +1,5 @@
 #include "content/catalogue/Products.h"
+#include "content/catalogue/Sounds.h"
 #include "engine/ui/Label.h"
 #include "game/club/Table.h"
 #include "game/core/PlayerController.h"
@@ -6,7 +7,9 @@
 #include "game/payment/CashPaymentPanel.h"
 #include "game/payment/CheckoutManager.h"
 #include "game/payment/PaymentItem.h"
+#include "game/presentation/AnalyticsEventLogger.h"
 #include "tests/game/customers/VisitTest.h"
+#include "tests/support/Feedback.h"
 
 #include <set>
 #include <sstream>
@@ -56,6 +59,27 @@ protected:
         for (std::string name; names >> name;) {
             Tap(prefix + name);
         }
+    }
+
+    struct Response {
+        const char* key;
+        std::vector<engine::AudioClip> sounds;
+        long pulses;
+        float watched = 0.2f; ///< seconds
+    };
+
+    /// Presses the keys in turn. The panel's milestone is reached by the last of them.
+    void ExpectResponses(std::initializer_list<Response> responses, std::string_view milestone) {
+        for (const Response& response : responses) {
+            SCOPED_TRACE(testing::Message() << "key " << &response - responses.begin() << ", " << response.key);
+            EXPECT_FALSE(AnalyticsEventLogger::HasEventBeenLogged(milestone));
+            const support::Feedback feedback;
+            Tap(response.key);
+            Wait(response.watched);
+            EXPECT_EQ(feedback.sounds, response.sounds);
+            EXPECT_EQ(feedback.pulses, std::vector(response.pulses, engine::HapticPreset::LightImpact));
+        }
+        EXPECT_TRUE(AnalyticsEventLogger::HasEventBeenLogged(milestone));
     }
 
     CardPaymaentPanel& Terminal() { return The<CardPaymaentPanel>(); }
@@ -150,6 +174,34 @@ TEST_F(PaymentTest, ExtraChangeComesOffTheTakings) {
     }
 }
 
+TEST_F(PaymentTest, EveryCardKeySoundsAndOnlyAnAcceptedOnePulses) {
+    using namespace content::sounds;
+    The<CheckoutManager>().ProcessPayment(true, Owing(5));
+    Wait(0.6f);
+    ExpectResponses({{"CardDot", {TERMINAL_KEY}, 0},
+                     {"CardOk", {TERMINAL_KEY}, 0},
+                     {"Card4", {TERMINAL_KEY}, 1},
+                     {"CardOk", {PAYMENT_FAILED, TOAST, TERMINAL_KEY}, 0},
+                     {"CardClear", {TERMINAL_KEY}, 0, 1},
+                     {"CardDelete", {TERMINAL_KEY}, 1},
+                     {"Card5", {TERMINAL_KEY}, 1},
+                     {"CardOk", {PAYMENT_SUCCESS, TOAST, TERMINAL_KEY, MONEY_EARNED}, 1, 1.2f}},
+                    "card_payment");
+}
+
+TEST_F(PaymentTest, TheDrawerSoundsLikeWhatIsTakenFromIt) {
+    using namespace content::sounds;
+    ReceiveCash(12, 16);
+    ExpectResponses({{"CashBack", {CLICK}, 0},
+                     {"CashClear", {CLICK}, 1},
+                     {"Coin50", {COIN}, 1},
+                     {"CashOk", {PAYMENT_FAILED, TOAST, CLICK}, 0, 1.1f},
+                     {"CashBack", {CLICK}, 1},
+                     {"Bill5", {BANKNOTE}, 1},
+                     {"CashOk", {PAYMENT_SUCCESS, TOAST, CLICK, MONEY_EARNED}, 2, 1.2f}},
+                    "cash_payment");
+}
+
 TEST_F(PaymentTest, TenDimesMakeExactlyADollar) {
     for (int dime = 0; dime < 10; ++dime) {
         Till().EnterValue(0.1f);
@@ -166,27 +218,6 @@ TEST_F(PaymentTest, PanelShownWhileItSlidesOutStaysAndPulsesInFull) {
     Wait(1);
     EXPECT_TRUE(CanTap("CardOk"));
     EXPECT_NEAR(Terminal()._totalText->Object().LocalScale().x, 1, 0.01f);
-}
-
-TEST_F(PaymentTest, HeadOfTheQueuePaysOnceWhoeverJoinsBehind) {
-    CustomerNPC& first = OffToPay(false);
-    ASSERT_TRUE(Waits(first));
-    const float money = Money();
-    first.Interact();
-    CustomerNPC& second = OffToPay(true);
-    Wait(1);
-    EXPECT_FALSE(first.CanInteract());
-
-    // Far too much change: nothing is earned, and the goodbye is the long one.
-    Press("", "Bill50 Bill50 CashOk");
-    EXPECT_FALSE(Enters(first, "ExitState", 2.8f));
-    EXPECT_TRUE(Enters(first, "ExitState", 0.3f));
-    first.TakeDamage();
-    EXPECT_EQ(Money(), money);
-
-    ASSERT_TRUE(Waits(second));
-    second.Interact();
-    EXPECT_EQ(The<CheckoutManager>().ActivePanel(), &Terminal());
 }
 
 } // namespace

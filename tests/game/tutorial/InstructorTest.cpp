@@ -1,9 +1,11 @@
+#include "content/catalogue/Sounds.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/tutorial/InstructorUI.h"
 #include "game/tutorial/PulsatingButton.h"
 #include "tests/support/ClubTest.h"
+#include "tests/support/Feedback.h"
 
 namespace {
 
@@ -12,6 +14,7 @@ using InstructorTest = support::ClubTest;
 TEST_F(InstructorTest, TypesWholeCharactersAndReportsOnlyAFinishedText) {
     Launch();
     auto& instructor = The<game::InstructorUI>();
+    const support::Feedback feedback;
     int ended = 0;
     instructor.onTextEnd.Add(&instructor, [&] { ++ended; });
     instructor.UpdateText("cut short");
@@ -20,6 +23,7 @@ TEST_F(InstructorTest, TypesWholeCharactersAndReportsOnlyAFinishedText) {
     Wait(1);
     EXPECT_EQ(instructor._descriptionText->Text(), "Ёж");
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(feedback.sounds, std::vector(2, content::sounds::INSTRUCTOR_TYPING));
 
     // One step ends and the next begins in the same frame.
     instructor.Hide();

@@ -14,6 +14,7 @@
 #include "game/goods/BoxSaveSystem.h"
 #include "game/goods/ShelfContainer.h"
 #include "game/goods/TrashCart.h"
+#include "game/presentation/AnalyticsEventLogger.h"
 #include "game/shop/AdminPC.h"
 #include "game/shop/OnlineShopManager.h"
 #include "game/shop/OnlineShopView.h"
@@ -158,6 +159,12 @@ TEST_F(TutorialTest, CompletesOnceAndForAll) {
     EXPECT_FALSE(The<InstrumentHolder>().CanInteract());
     ASSERT_TRUE(PlayTo({FINISHED, 0}));
     ExpectEverythingUnlocked();
+    for (const char* milestone :
+         {"pick_up_pc_component_box", "open_component_box", "build_pc_1", "buy_system_unit", "buy_monitor",
+          "build_pc_2", "accept_visitor", "card_payment", "clean_table", "buy_snack", "pick_up_product_box",
+          "open_product_box", "place_snack", "deliver_snack"}) {
+        EXPECT_TRUE(AnalyticsEventLogger::HasEventBeenLogged(milestone)) << milestone;
+    }
 
     Start();
     EXPECT_TRUE(TutorialManager::IsTutorialCompleted);
@@ -191,7 +198,20 @@ TEST_F(TutorialTest, SkippingEveryStepLeavesNoLock) {
         Wait(0.1f);
     }
     ExpectEverythingUnlocked();
-    EXPECT_FALSE(TableAt(1).IsOccupied);
+    EXPECT_TRUE(WaitUntil([&] { return !TableAt(1).IsOccupied; }));
+}
+
+TEST_F(TutorialTest, RestartedShopStepsGoOnWhereTheyWere) {
+    for (const Moment& moment :
+         {Moment(COMPONENTS, 4), {DRINK, 0}, {DRINK, 1}, {DRINK, 2}, {DRINK, 5}, {DRINK, 9}, {DRINK, 10}}) {
+        ASSERT_TRUE(PlayTo(moment));
+        The<TutorialManager>().RestartTutorial();
+        Wait(0.6f);
+        EXPECT_EQ(Now(), moment);
+    }
+    ASSERT_TRUE(PlayTo({FINISHED, 0}));
+    EXPECT_EQ(purchases, 6);
+    ExpectEverythingUnlocked();
 }
 
 TEST_F(TutorialTest, MonitorThatWasSavedWithoutItsKeyIsNotHandedOutAgain) {
