@@ -103,11 +103,19 @@ TEST_F(Translations, TheFileHoldsExactlyTheKeysInUseInSixLanguagesThatTheFontCan
 
 TEST_F(Translations, EverythingTheInstructorSaysFitsThePanel) {
     Step();
-    const Label& label = *Scene().Find<game::InstructorUI>()->_descriptionText;
-    for (const std::string& key : InstructorKeys()) {
+    auto& instructor = *Scene().Find<game::InstructorUI>();
+    const auto expectFit = [&](const std::string& key) {
+        const Label& label = *instructor._descriptionText;
         for (const std::string& text : table.at(key)) {
             EXPECT_TRUE(LayOutText(text, label.Style(), label.Object().Get<Rectangle>().Size()).fits) << text;
         }
+    };
+    std::ranges::for_each(InstructorKeys(), expectFit);
+
+    // In the shop the panel hangs from one point, and is narrower. These are the longest texts there.
+    instructor.SetCustomPosition(Vec2(1), Vec2(1), Vec2(0), Vec2(1));
+    for (const char* key : {"Text_Tutrorial_34", "Text_TutorialComponents6_Key", "Text_TutorialDrink4_Key"}) {
+        expectFit(key);
     }
 }
 
