@@ -15,7 +15,6 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 export PLAYTEST=${BUILD:-build}/playtest
-export LC_ALL=en_US.UTF-8
 WORK=$(mktemp --directory --tmpdir lan-lounge-soak-XXXXXX)
 export WORK
 trap 'rm -rf "$WORK"' EXIT
@@ -23,14 +22,14 @@ trap 'rm -rf "$WORK"' EXIT
 # One launch on the case's data folder. A run that is not ok leaves its last words on standard output.
 play() {
     local report
-    report=$("$PLAYTEST" "$@" --data-dir "$FOLDER" 2>"$FOLDER.log") && return
+    report=$(env LC_ALL="${LOCALE:-en_US}.UTF-8" "$PLAYTEST" "$@" --data-dir "$FOLDER" 2>"$FOLDER.log") && return
     echo "playtest $*: ${report:-$(grep --max-count=3 -E 'ERROR|runtime error|SUMMARY|critical' "$FOLDER.log")}"
     return 1
 }
 
 # The cases.
 
-tutorial_on() { LC_ALL=$1.UTF-8 play tutorial --size "$2"; }
+tutorial_on() { LOCALE=$1 play tutorial --size "$2"; }
 
 cut_off() {
     local how=$1 second
@@ -78,7 +77,10 @@ monkey_cut_off() {
 
 run_case() {
     local FOLDER=$WORK/$$ words
-    if words=$("$@"); then echo ok; else echo "FAILED $* - $words"; fi
+    words=$("$@")
+    local failed=$?
+    echo $failed >>"$WORK/results"
+    ((failed == 0)) || echo "FAILED $* - $words"
     rm -rf "$FOLDER" "$FOLDER.log"
 }
 
@@ -110,13 +112,17 @@ list_monkey() {
     seq --format 'monkey_cut_off %g' "${2:-50}"
 }
 
-status=0
 sweep() {
-    "list_$1" "${@:2}" | xargs --max-lines=1 --max-procs="${JOBS:-$(nproc)}" bash -c 'run_case "$@"' - |
-        awk -v name="$name" '$0 == "ok" { ++ok; next } { print; fflush(); failed += /^FAILED/ }
-                             END { print name ": " ok + 0 " ok, " failed + 0 " failed"; exit failed > 0 || !ok }'
+    : >"$WORK/results"
+    "list_$1" "${@:2}" | xargs --max-lines=1 --max-procs="${JOBS:-$(nproc)}" bash -c 'run_case "$@"' -
+    local cases ok
+    cases=$(wc --lines <"$WORK/results")
+    ok=$(grep --count --line-regexp 0 "$WORK/results")
+    echo "$name: $ok of $cases ok"
+    ((cases > 0 && ok == cases))
 }
 
+status=0
 (($# > 0)) || set -- tutorial saves business monkey hours
 for name; do
     case $name in

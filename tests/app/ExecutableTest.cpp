@@ -4,8 +4,8 @@
 #include "engine/storage/Json.h"
 #include "engine/ui/Rectangle.h"
 #include "game/goods/BoxCreator.h"
-#include "tests/app/Process.h"
 #include "tests/support/ClubTest.h"
+#include "tests/support/Process.h"
 
 #include <regex>
 #include <thread>

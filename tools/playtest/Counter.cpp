@@ -45,7 +45,7 @@ void Counter::AnswerReservation() {
 
 void Counter::OpenPayment(const CustomerNPC& customer) {
     _hands.Use(customer.Object(), [&] { return _club.checkout.ActivePanel() != nullptr; });
-    _session.Wait(SLIDE);
+    _session.Pass(SLIDE);
 }
 
 void Counter::EnterPayment() {
@@ -62,7 +62,7 @@ void Counter::ConfirmPayment() {
     if (!_session.WaitUntil([&] { return !_club.checkout.ActivePanel(); }, 1.5f)) {
         throw Setback("the payment is not accepted");
     }
-    _session.Wait(SLIDE);
+    _session.Pass(SLIDE);
 }
 
 void Counter::FinishPayment() {
@@ -79,7 +79,7 @@ void Counter::FinishPayment() {
 void Counter::EnterShop() {
     if (!_club.shopWindow.IsShowing()) {
         _hands.Use(_club.admin.Object(), [&] { return _club.shopWindow.IsShowing(); });
-        _session.Wait(SLIDE);
+        _session.Pass(SLIDE);
     }
 }
 

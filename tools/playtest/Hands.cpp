@@ -52,14 +52,14 @@ void Hands::Use(const SceneObject& object, const std::function<bool()>& done, fl
         }
         // The button is bound anew only when the target changes.
         _pilot.LookAt(_pilot.Position() + _club.player.Object().Forward() + UP * 4.0f);
-        _session.Wait(RAY_CHECK);
+        _session.Pass(RAY_CHECK);
     }
     throw Setback(fmt::format("using {} does nothing", name));
 }
 
 void Hands::PickUp(const BoxBase& box) {
     Use(box.Object(), [&] { return _club.hand.HasBox(); });
-    _session.Wait(INTO_HAND);
+    _session.Pass(INTO_HAND);
 }
 
 void Hands::OpenBox() {
@@ -96,7 +96,7 @@ void Hands::Throw() {
         Target(_club.cart.Object());
         _pilot.LookAt(_pilot.Position() + FromEuler({0, 120 * (attempt + 1), 0}) * _club.player.Object().Forward() +
                       UP);
-        _session.Wait(RAY_CHECK);
+        _session.Pass(RAY_CHECK);
         if (!_club.interaction.CurrentInteractable) {
             _controls.Tap(InteractButton());
         }
@@ -151,7 +151,7 @@ void Hands::Sweep(const Garbage& litter) {
     _session.WaitUntil([&] { return _club.broom.IsInHand(); }, INTO_HAND);
     _pilot.WalkUpTo(litter.Object());
     _pilot.AimAt(litter.Object());
-    _session.Wait(RAY_CHECK);
+    _session.Pass(RAY_CHECK);
     if (!_controls.Hold(InteractButton(), 2, [&] { return !litter.Object().IsActive(); })) {
         throw Setback("the litter is not swept away");
     }

@@ -137,6 +137,7 @@ bool Owner::FetchBox() {
         }
         if (box) {
             _hands.PickUp(*box);
+            FreeHands();
         }
         return true;
     }

@@ -127,7 +127,8 @@ float Pilot::Steer(Vec3 place) {
 float Pilot::Turn(Vec3 point) {
     const Vec3 wanted = ToEuler(LookRotation(point - _club.player._cameraContainer->Position()));
     const Vec2 miss(DeltaAngle(View().y, wanted.y), DeltaAngle(wanted.x, View().x));
-    const Vec2 drag = glm::clamp(miss * TURN_GAIN, -FASTEST_TURN, FASTEST_TURN) / _club.player._sensivity;
+    const Vec2 drag = glm::clamp(miss * TURN_GAIN, -FASTEST_TURN, FASTEST_TURN) * std::min(Time::Scale(), 3.0f) /
+                      _club.player._sensivity;
 
     if (!_rightThumb.IsDown()) {
         Grip(_rightThumb, _lookZone);

@@ -2,6 +2,7 @@
 
 #include "content/world/ClubScene.h"
 #include "engine/render/OffscreenView.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/UiQueries.h"
@@ -49,6 +50,10 @@ void Session::Step() {
 
 void Session::Wait(float seconds) {
     WaitUntil([] { return false; }, seconds);
+}
+
+void Session::Pass(float seconds) {
+    Wait(seconds / Time::Scale());
 }
 
 bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {

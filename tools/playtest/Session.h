@@ -35,6 +35,8 @@ public:
     void Step();
     /// For that many seconds of frames, whatever the game's speed.
     void Wait(float seconds);
+    /// For that many seconds of game time.
+    void Pass(float seconds);
     /// False if `condition` does not come true within that many seconds of frames.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
     /// As sending the game to the background and bringing it back do.

@@ -24,14 +24,18 @@ bool IsClutter(const SceneObject& object) {
     return object.Find<game::BoxBase>() || object.Find<game::CustomerNPC>();
 }
 
-/// What customers walk around, and the chairs, which they sit down in but the player bumps into.
+/// What customers walk around, and what they sit down in but the player bumps into: a table's chair, and the part of
+/// its enlarged collider that stands out beside it.
 NavigationGeometry PlayersGeometry(const Club& club) {
     constexpr Vec3 CHAIR_SIZE{0.5f, 2, 0.55f};
+    constexpr Vec3 OVERHANG_SIZE{1.8f, 2, 0.3f};
+    constexpr Vec3 SEAT_TO_OVERHANG{0, 0, 0.2f};
     NavigationGeometry geometry = club.scene.GetSystem<Navigation>().Mesh().Geometry();
     for (const game::Table* table : club.tables._tables) {
-        const SceneObject& seat = table->NpcPos();
-        geometry.obstacles.push_back(
-            glm::scale(glm::translate(Mat4(1), seat.Position()) * glm::mat4_cast(seat.Rotation()), CHAIR_SIZE));
+        const Mat4 seat =
+            glm::translate(Mat4(1), table->NpcPos().Position()) * glm::mat4_cast(table->NpcPos().Rotation());
+        geometry.obstacles.push_back(glm::scale(seat, CHAIR_SIZE));
+        geometry.obstacles.push_back(glm::scale(glm::translate(seat, SEAT_TO_OVERHANG), OVERHANG_SIZE));
     }
     return geometry;
 }

@@ -78,6 +78,7 @@ public:
         step._handUI = _handHint;
         step._placementZone = AddPlace(step, "Monitor place", layout::TABLES[0].ToWorld(DESK_TOP));
         step._table = _firstTable;
+        step._wrongTables = TablesAfter(1);
         step._trashCart = _scene.Find<game::TrashCart>();
     }
 
@@ -102,6 +103,7 @@ public:
         step._placementZone = AddPlace(step, "Build place", layout::TABLES[1].ToWorld(DESK_TOP));
         step._boxSpawnZone = AddPlace(step, "Delivery place", deliveries);
         step._table = _secondTable;
+        step._wrongTables = TablesAfter(2);
     }
 
     /// Three steps follow one customer: the reservation, the payment and the cleaning.
@@ -166,6 +168,11 @@ private:
         step._blockOnlineShopFull = _shop.blockOffers;
         step._boxSaveSystem = _scene.Find<game::BoxSaveSystem>();
         return step;
+    }
+
+    std::vector<engine::Ref<game::Table>> TablesAfter(int number) const {
+        const auto& tables = _scene.Find<game::TableManager>()->_tables;
+        return {tables.begin() + number, tables.end()};
     }
 
     game::TutorialManager& _manager;

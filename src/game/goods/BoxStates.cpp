@@ -40,10 +40,13 @@ State FromEntry(const Json& entry, const Catalogue& catalogue) {
 }
 
 void WriteEntries(const std::filesystem::path& path, const Json& entries) {
-    if (entries.empty()) {
+    std::error_code ignored;
+    if (entries.empty() && !std::filesystem::exists(path, ignored)) {
+        return;
+    }
+    // A full disk still lets a file be deleted, but the boxes must stay if the PC that they went into cannot be saved.
+    if (engine::WriteJsonFile(path, {{"boxStates", entries}}, engine::JsonStyle::Indented) && entries.empty()) {
         engine::RemoveFile(path);
-    } else {
-        engine::WriteJsonFile(path, {{"boxStates", entries}}, engine::JsonStyle::Indented);
     }
 }
 

@@ -21,6 +21,7 @@ public:
     void StartStep() override;
     void EndStep() override;
     bool OnComplete() const override;
+    bool HasKeptItsGoods() const override { return OnComplete(); }
     std::string_view TypeName() const override { return "BuildPCStep"; }
 
 private:

@@ -147,6 +147,10 @@ void OnlineShopPcComponentStep::OnCloseOnlineShop() {
     RestoreLocks();
 }
 
+bool OnlineShopPcComponentStep::HasKeptItsGoods() const {
+    return !NextPurchase();
+}
+
 void OnlineShopPcComponentStep::RestoreLocks() {
     IsActive = false;
     ArrangeForClub();

@@ -44,6 +44,7 @@ public:
 
     void StartStep() override;
     bool OnComplete() const override { return _isCompleted; }
+    bool HasKeptItsGoods() const override;
     void RestoreLocks() override;
     void ReleaseLocks() override;
     std::string_view TypeName() const override { return "OnlineShopPcComponentStep"; }

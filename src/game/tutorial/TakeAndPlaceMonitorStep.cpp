@@ -41,9 +41,13 @@ void TakeAndPlaceMonitorStep::StartStep() {
     _instructorUI->onTextEnd.Add(this, &TakeAndPlaceMonitorStep::FreePlayer);
     SetLocked(true);
     // The last run ended between saving the PC and saving the key; a second monitor could never be put down.
-    if (_table->PC().IsWorking()) {
+    if (HasKeptItsGoods()) {
         OnMonitorPlaced();
     }
+}
+
+bool TakeAndPlaceMonitorStep::HasKeptItsGoods() const {
+    return _table->PC().IsWorking();
 }
 
 void TakeAndPlaceMonitorStep::SetLocked(bool locked) {

@@ -24,6 +24,7 @@ public:
 
     void StartStep() override;
     bool OnComplete() const override { return _monitorPlaced; }
+    bool HasKeptItsGoods() const override;
     void RestoreLocks() override { SetLocked(true); }
     void ReleaseLocks() override { SetLocked(false); }
     std::string_view TypeName() const override { return "TakeAndPlaceMonitorStep"; }

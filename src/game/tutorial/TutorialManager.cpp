@@ -74,7 +74,7 @@ void TutorialManager::EndCurrentStep() {
 void TutorialManager::MoveToNextStep() {
     while (++_currentStepIndex < std::ssize(_tutorialSteps)) {
         TutorialStep* step = _tutorialSteps[_currentStepIndex];
-        if (step && !step->IsCompleteSaved()) {
+        if (step && !(step->IsCompleteSaved() && step->HasKeptItsGoods())) {
             _currentStep = step;
             step->StartStep();
             return;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
+#include "game/club/Table.h"
 #include "game/presentation/LocalizationManager.h"
 #include "game/presentation/UITargetIndicator.h"
 #include "game/tutorial/InstructorUI.h"
@@ -22,13 +23,21 @@ void TutorialStep::OnStart() {
 void TutorialStep::StartStep() {
     LocalizateTextDescription();
     Object().SetActive(true);
+    SetWrongTablesUsable(false);
     _instructorUI->Show();
     ShowText(_currentDescriptionIndex);
 }
 
 void TutorialStep::EndStep() {
     _instructorUI->Hide();
+    SetWrongTablesUsable(true);
     Object().SetActive(false);
+}
+
+void TutorialStep::SetWrongTablesUsable(bool usable) {
+    for (Table* table : _wrongTables) {
+        table->SetCanInteract(usable);
+    }
 }
 
 bool TutorialStep::IsCompleteSaved() const {

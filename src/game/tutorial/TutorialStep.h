@@ -8,6 +8,7 @@
 namespace game {
 
 class InstructorUI;
+class Table;
 class UITargetIndicator;
 
 /// One lesson. Its object is active only while it runs.
@@ -15,12 +16,16 @@ class TutorialStep : public engine::Component {
 public:
     // Set by the scene.
     std::vector<std::string> _stepDescription; ///< keys of the instructor's texts, in order
+    /// Locked while the step runs. A crash can leave one on show too early, and a part put on it would be lost.
+    std::vector<engine::Ref<Table>> _wrongTables;
 
     void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI);
 
     virtual void StartStep();
     virtual void EndStep();
     virtual bool OnComplete() const = 0;
+    /// Whether what the step earned is in the club. A crash in the middle of a save can keep its key and lose that.
+    virtual bool HasKeptItsGoods() const { return true; }
     /// For a step that was done in an earlier run: leaves the locks as running it would have.
     virtual void RestoreLocks() {}
     /// The tutorial is over: frees whatever this step locks.
@@ -48,6 +53,7 @@ protected:
 
 private:
     void OnStart() override;
+    void SetWrongTablesUsable(bool usable);
 
     std::vector<std::string> _localizatStepDescription;
     int _currentDescriptionIndex = 0;

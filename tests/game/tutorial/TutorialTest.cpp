@@ -222,6 +222,19 @@ TEST_F(TutorialTest, MonitorThatWasSavedWithoutItsKeyIsNotHandedOutAgain) {
     EXPECT_EQ(Now(), Moment(COMPONENTS, 0));
 }
 
+TEST_F(TutorialTest, PartsThatNeverReachedTheDiskAreEarnedAgainAndFitNoOtherTable) {
+    ASSERT_TRUE(PlayTo({RESERVATION, 0}));
+    std::filesystem::remove(folder.Path() / "PcData1.json");
+    std::filesystem::remove(folder.Path() / "PcData2.json");
+    Start();
+    EXPECT_EQ(Now(), Moment(MONITOR, 0));
+    EXPECT_FALSE(TableAt(1).CanInteract());
+    ASSERT_TRUE(PlayTo({BUILD, 0}));
+    EXPECT_TRUE(TableAt(2).Object().IsActive() && !TableAt(2).CanInteract());
+    EXPECT_TRUE(PlayTo({FINISHED, 0}));
+    EXPECT_TRUE(TableAt(2).CanInteract());
+}
+
 TEST_F(TutorialTest, RestoredBoxEmptiedBeforeTheOrderCanStillBeTrashed) {
     ASSERT_TRUE(PlayTo({DRINK, 5}));
     Start();

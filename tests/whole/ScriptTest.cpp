@@ -1,0 +1,57 @@
+#include "tests/whole/WholeGameTest.h"
+
+namespace {
+
+class Scripts : public support::WholeGameTest {};
+
+TEST_F(Scripts, PlayTheFirstLesson) {
+    const std::vector<Report> answers =
+        Script({"wait 1", "walk Monitor box", "aim Monitor box", "state", "tap Interact", "wait 0.6", "tap Open",
+                "state", "walk Table 1", "aim Table 1", "hold Interact 0.2", "wait 1", "state"});
+    for (const Report& answer : answers) {
+        EXPECT_EQ(answer["ok"], true) << answer;
+    }
+    EXPECT_EQ(answers[3]["target"], "Monitor box");
+    EXPECT_EQ(answers[7]["hand"], "Monitor box");
+    EXPECT_EQ(answers[12]["tables"][0]["working"], true);
+    EXPECT_EQ(answers[12]["tutorial_step"], "OnlineShopPcComponentStep");
+}
+
+TEST_F(Scripts, TouchesAndKeysMoveThePlayerButNotInAPause) {
+    const std::vector<Report> answers =
+        Script({"state", "key w", "touch down 1 900 400", "touch move 1 1000 400", "touch up 1 1000 400", "wait 1",
+                "state", "pause", "key w", "wait 1", "state", "resume", "key 5", "wait 1", "state"});
+    const Report &start = answers[0], &moved = answers[6], &paused = answers[10], &resumed = answers[14];
+    EXPECT_NE(moved["player"]["position"], start["player"]["position"]);
+    EXPECT_GT(moved["player"]["yaw"], start["player"]["yaw"]);
+    EXPECT_EQ(paused["player"], moved["player"]);
+    EXPECT_EQ(paused["time"], moved["time"]);
+    EXPECT_NEAR(resumed["time"].get<double>() - paused["time"].get<double>(), 5, 0.1);
+}
+
+TEST_F(Scripts, ABadCommandIsAnsweredAndTheScriptGoesOn) {
+    const std::vector<std::string> commands{"",
+                                            "dance",
+                                            "\xff\xfe",
+                                            "wait",
+                                            "wait -1",
+                                            "wait nan",
+                                            "wait 1e30",
+                                            "touch sideways 1 2 3",
+                                            "touch down 1 2",
+                                            "key Escape hatch",
+                                            "walk Moon",
+                                            "aim Table 8",
+                                            "tap Sell",
+                                            "hold Interact",
+                                            "hold Nothing 1",
+                                            "shot /dev/null/a.png"};
+    const std::vector<Report> answers = Script(commands);
+    ASSERT_EQ(answers.size(), commands.size() + 1);
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        EXPECT_EQ(answers[index]["ok"], false) << commands[index];
+        EXPECT_TRUE(answers[index].contains("why")) << commands[index];
+    }
+}
+
+} // namespace
