@@ -28,9 +28,9 @@ void AddAudio(SceneObject& object) {
     audio._musicSource = object.Add<AudioSource>(sounds::MUSIC);
     audio._sfxSource = object.Add<AudioSource>();
     audio._footstepSfxSource = object.Add<AudioSource>();
-    audio._musicVolume = 0.7f;
+    audio._musicVolume = 1;
     audio._sfxVolume = 0.7f;
-    audio._footstemSfxVolume = 0.7f;
+    audio._footstemSfxVolume = 0.8f;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/audio/Speakers.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Dynamics.h"
 #include "engine/storage/Files.h"
 
 #include <SDL.h>
@@ -9,6 +10,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -16,20 +19,97 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int CHANNEL_COUNT = 24;
+/// Time enough for a stopped sound to fade.
+constexpr int STOP_MILLISECONDS = 100;
 
-int MixerVolumeOf(const AudioSource& source) {
-    return static_cast<int>(std::lround(source.Volume() * MIX_MAX_VOLUME));
+std::span<float> SamplesOf(void* buffer, int bytes) {
+    return {static_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)};
 }
+
+/// What one channel of the mixer plays. The mixer's own volume, pause and halt cut in at once, which clicks, so they
+/// wait here until the sound has faded.
+class Voice {
+public:
+    void Start(int channel, const AudioSource& source, Mix_Chunk& chunk, bool looping) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _state = State::Playing;
+            _volume = source.Volume();
+            _fader.reset();
+        }
+        _channel = channel;
+        _source = &source;
+        Mix_UnregisterAllEffects(channel);
+        Mix_RegisterEffect(channel, Process, nullptr, this);
+        Mix_PlayChannel(channel, &chunk, looping ? -1 : 0);
+    }
+
+    bool BelongsTo(const AudioSource& source) const { return _source == &source; }
+
+    void SetVolume(float volume) {
+        const std::scoped_lock lock(_mutex);
+        _volume = volume;
+    }
+
+    void SetPaused(bool paused) { Enter(paused ? State::Paused : State::Playing); }
+
+    void Stop() {
+        Enter(State::Stopped);
+        Mix_ExpireChannel(_channel, STOP_MILLISECONDS);
+        _source = nullptr;
+    }
+
+private:
+    enum class State { Playing, Paused, Stopped };
+
+    void Enter(State state) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _state = state;
+        }
+        if (state != State::Paused) {
+            Mix_Resume(_channel);
+        }
+    }
+
+    /// Runs on the mixer's thread, which holds the mixer's lock: nobody else may call the mixer while holding ours.
+    static void Process(int channel, void* buffer, int bytes, void* self) {
+        Voice& voice = *static_cast<Voice*>(self);
+        const std::scoped_lock lock(voice._mutex);
+        if (!voice._fader) {
+            voice._fader.emplace(voice._volume);
+        }
+        voice._fader->Apply(SamplesOf(buffer, bytes), voice._state == State::Playing ? voice._volume : 0);
+        if (voice._state == State::Paused && voice._fader->IsSilent()) {
+            Mix_Pause(channel);
+        }
+    }
+
+    int _channel = 0;
+    const AudioSource* _source = nullptr;
+
+    std::mutex _mutex;
+    State _state = State::Stopped;
+    float _volume = 0;
+    /// None until the first buffer, so that a volume set right after the start holds from the first sample.
+    std::optional<Fader> _fader;
+};
 
 } // namespace
 
-/// The open mixer, which remembers whose sound each channel last played.
+/// The open mixer.
 class Speakers::Device {
 public:
-    Device() { Mix_AllocateChannels(CHANNEL_COUNT); }
+    Device() {
+        Mix_AllocateChannels(CHANNEL_COUNT);
+        Mix_SetPostMix([](void* limiter, Uint8* buffer,
+                          int bytes) { static_cast<Limiter*>(limiter)->Apply(SamplesOf(buffer, bytes)); },
+                       &_limiter);
+    }
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device() {
+        Mix_SetPostMix(nullptr, nullptr);
         _chunks.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -40,17 +120,15 @@ public:
         Mix_Chunk* chunk = ChunkOf(clip);
         const int channel = Mix_GroupAvailable(-1);
         if (chunk && channel >= 0) {
-            _owners[channel] = &source;
-            Mix_Volume(channel, MixerVolumeOf(source));
-            Mix_PlayChannel(channel, chunk, looping ? -1 : 0);
+            _voices[channel].Start(channel, source, *chunk, looping);
         }
     }
 
     template <class Visit>
-    void ForChannelsOf(const AudioSource& source, Visit visit) {
-        for (int channel = 0; channel < CHANNEL_COUNT; ++channel) {
-            if (_owners[channel] == &source) {
-                visit(channel);
+    void ForVoicesOf(const AudioSource& source, Visit visit) {
+        for (Voice& voice : _voices) {
+            if (voice.BelongsTo(source)) {
+                visit(voice);
             }
         }
     }
@@ -70,7 +148,8 @@ private:
     }
 
     std::map<std::string, Chunk> _chunks;
-    std::array<const AudioSource*, CHANNEL_COUNT> _owners{};
+    std::array<Voice, CHANNEL_COUNT> _voices;
+    Limiter _limiter;
 };
 
 Speakers::Speakers() = default;
@@ -81,7 +160,7 @@ void Speakers::Open() {
         return;
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0) {
+    if (started && Mix_OpenAudio(SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_SAMPLES) == 0) {
         _device = std::make_unique<Device>();
         return;
     }
@@ -100,19 +179,19 @@ void Speakers::Play(const AudioSource& source, AudioClip clip, bool looping) {
 
 void Speakers::Stop(const AudioSource& source) {
     if (_device) {
-        _device->ForChannelsOf(source, Mix_HaltChannel);
+        _device->ForVoicesOf(source, [](Voice& voice) { voice.Stop(); });
     }
 }
 
 void Speakers::ApplyVolume(const AudioSource& source) {
     if (_device) {
-        _device->ForChannelsOf(source, [&](int channel) { Mix_Volume(channel, MixerVolumeOf(source)); });
+        _device->ForVoicesOf(source, [&](Voice& voice) { voice.SetVolume(source.Volume()); });
     }
 }
 
 void Speakers::SetPaused(const AudioSource& source, bool paused) {
     if (_device) {
-        _device->ForChannelsOf(source, paused ? Mix_Pause : Mix_Resume);
+        _device->ForVoicesOf(source, [=](Voice& voice) { voice.SetPaused(paused); });
     }
 }
 

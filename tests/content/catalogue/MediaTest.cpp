@@ -1,6 +1,7 @@
 #include "content/catalogue/Sounds.h"
 #include "content/catalogue/Videos.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Dynamics.h"
 #include "engine/audio/Speakers.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Files.h"
@@ -47,7 +48,7 @@ TEST_F(MediaTest, EffectsAreDistinctStandAboveTheMusicAndNeitherClipNorClick) {
         ASSERT_GT(samples.size(), SAMPLE_RATE / 20);
         EXPECT_LT(samples.size(), 2 * SAMPLE_RATE);
         EXPECT_GT(PeakOf(samples), musicPeak);
-        EXPECT_LT(PeakOf(samples) + musicPeak, 0.75f) << "room for another";
+        EXPECT_LT(PeakOf(samples) + musicPeak, Limiter::CEILING);
         EXPECT_LT(PeakOf(std::span(samples).first(2)), 0.002f);
         EXPECT_LT(PeakOf(std::span(samples).last(100)), 0.002f);
         EXPECT_TRUE(heard.insert(samples).second);

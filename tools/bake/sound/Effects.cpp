@@ -11,11 +11,11 @@ namespace {
 using namespace content::sounds;
 using Rack = std::vector<Effect>;
 
-// Peaks. They leave room for the music and for another effect at the same time.
-constexpr float FAINT = 0.22f;
-constexpr float SOFT = 0.31f;
-constexpr float PLAIN = 0.4f;
-constexpr float STRONG = 0.5f;
+// Peaks. A held note is far louder than a knock of the same peak, so the beeps and chimes take the lower ones.
+constexpr float FAINT = 0.3f;
+constexpr float SOFT = 0.42f;
+constexpr float PLAIN = 0.54f;
+constexpr float STRONG = 0.68f;
 
 struct Layer {
     Sound sound;
@@ -79,16 +79,16 @@ void AddFootsteps(Rack& rack) {
 void AddScreens(Rack& rack) {
     rack.insert(
         rack.end(),
-        {Mastered(CLICK, SOFT, Mix({{Glide(1250, 780, 0.05f).Struck(0.001f)}, {Tap(2800, 0.012f), 0, 0.3f}})),
+        {Mastered(CLICK, PLAIN, Mix({{Glide(1250, 780, 0.05f).Struck(0.001f)}, {Tap(2800, 0.012f), 0, 0.3f}})),
          Mastered(TOAST, SOFT, Jingle(Marimba, {"A5", "D6"}, 0.075f, 0.26f)),
-         Mastered(MONEY_EARNED, PLAIN,
+         Mastered(MONEY_EARNED, SOFT,
                   Mix({{Tap(3200, 0.05f), 0, 0.5f},
                        {Clink(3500, 0.12f), 0.01f, 0.25f},
                        {Chime(Pitch("C6"), 0.25f), 0.03f, 0.8f},
                        {Chime(Pitch("F6"), 0.7f), 0.11f}})),
          Mastered(MONEY_SPENT, SOFT,
                   Mix({{Rustle(3000, 1800, 0.12f, 90), 0, 0.5f}, {Jingle(Chime, {"G5", "D5"}, 0.09f, 0.3f), 0.04f}})),
-         Mastered(INSTRUCTOR_TYPING, SOFT, Keystrokes()),
+         Mastered(INSTRUCTOR_TYPING, PLAIN, Keystrokes()),
          Mastered(RESERVATION_OPEN, SOFT, Mix({{Chime(Pitch("A5"), 0.5f)}, {Chime(Pitch("F5"), 0.75f), 0.17f}})),
          Mastered(SHOP_OPEN, PLAIN,
                   Mix({{Whoosh(500, 2400, 0.35f, 0.6f), 0, 0.35f},
@@ -96,7 +96,7 @@ void AddScreens(Rack& rack) {
          Mastered(SHOP_CLOSE, SOFT,
                   Mix({{Whoosh(2000, 450, 0.3f, 0.25f), 0, 0.35f},
                        {Jingle(ElectricPiano, {"G5", "C5", "F4"}, 0.07f, 0.12f), 0, 0.6f}})),
-         Mastered(SHOP_TAB, SOFT, Mix({{Knock(900, 0.04f)}, {Marimba(Pitch("C6"), 0.07f), 0.025f, 0.6f}})),
+         Mastered(SHOP_TAB, PLAIN, Mix({{Knock(900, 0.04f)}, {Marimba(Pitch("C6"), 0.07f), 0.025f, 0.6f}})),
          Mastered(SHOP_BUY, SOFT, Mix({{Glide(330, 880, 0.11f).Struck(0.004f)}, {Tap(1900, 0.02f), 0, 0.3f}}))});
 }
 
@@ -104,7 +104,7 @@ void AddCheckout(Rack& rack) {
     rack.insert(
         rack.end(),
         {Mastered(
-             TERMINAL_OPEN, SOFT,
+             TERMINAL_OPEN, FAINT,
              Mix({{Whoosh(1400, 2800, 0.16f), 0, 0.6f}, {Jingle(Beep, {"C6", "G6"}, 0.09f, 0.07f), 0.14f, 0.55f}})),
          Mastered(TERMINAL_KEY, FAINT, Mix({{Tap(1500, 0.02f), 0, 0.7f}, {Beep(Pitch("D6"), 0.06f), 0.004f, 0.7f}})),
          Mastered(DRAWER_OPEN, PLAIN,
@@ -117,21 +117,21 @@ void AddCheckout(Rack& rack) {
          Mastered(BANKNOTE, PLAIN, Mix({{Rustle(2200, 4200, 0.13f, 110)}, {Tap(1700, 0.05f), 0.1f, 0.7f}})),
          Mastered(COIN, SOFT,
                   Mix({{Clink(2950, 0.12f)}, {Clink(3150, 0.1f), 0.07f, 0.55f}, {Clink(3050, 0.2f), 0.115f, 0.35f}})),
-         Mastered(PAYMENT_SUCCESS, PLAIN, Jingle(Chime, {"F5", "A5", "C6", "F6"}, 0.075f, 0.55f)),
-         Mastered(PAYMENT_FAILED, SOFT, Mix({{Beep(Pitch("Eb4"), 0.13f)}, {Beep(Pitch("Bb3"), 0.26f), 0.16f}}))});
+         Mastered(PAYMENT_SUCCESS, SOFT, Jingle(Chime, {"F5", "A5", "C6", "F6"}, 0.075f, 0.55f)),
+         Mastered(PAYMENT_FAILED, FAINT, Mix({{Beep(Pitch("Eb4"), 0.13f)}, {Beep(Pitch("Bb3"), 0.26f), 0.16f}}))});
 }
 
 void AddGoods(Rack& rack) {
     rack.insert(
         rack.end(),
-        {Mastered(BOX_TAKE, PLAIN, Mix({{Cardboard(170), 0, 0.8f}, {Rustle(700, 1700, 0.2f, 60), 0.02f, 0.8f}})),
+        {Mastered(BOX_TAKE, STRONG, Mix({{Cardboard(170), 0, 0.8f}, {Rustle(700, 1700, 0.2f, 60), 0.02f, 0.8f}})),
          Mastered(
-             BOX_OPEN, PLAIN,
+             BOX_OPEN, SOFT,
              Mix({{Rustle(1200, 3200, 0.24f, 260)}, {Cardboard(210), 0.2f, 0.45f}, {Cardboard(240), 0.28f, 0.3f}})),
          Mastered(BOX_CLOSE, PLAIN,
                   Mix({{Whoosh(1300, 600, 0.13f), 0, 0.4f}, {Cardboard(190), 0.09f, 0.7f}, {Cardboard(150), 0.19f}})),
          Mastered(BOX_THROW, PLAIN, Mix({{Tap(900, 0.05f), 0, 0.5f}, {Whoosh(1100, 350, 0.32f, 0.25f)}})),
-         Mastered(PRODUCT_SHELVE, PLAIN, Mix({{Knock(470, 0.08f)}, {Clink(1480, 0.09f), 0.004f, 0.3f}})),
+         Mastered(PRODUCT_SHELVE, STRONG, Mix({{Knock(470, 0.08f)}, {Clink(1480, 0.09f), 0.004f, 0.3f}})),
          Mastered(
              PRODUCT_SERVE, STRONG,
              Mix({{Knock(290, 0.1f)}, {Knock(380, 0.07f), 0.06f, 0.4f}, {Clink(Pitch("A6"), 0.35f), 0.06f, 0.35f}})),
