@@ -1,6 +1,7 @@
 #include "tests/support/ClubTest.h"
 
 #include "content/world/ClubScene.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/UiQueries.h"
@@ -47,6 +48,11 @@ void ClubTest::Launch(Tutorial tutorial, const char* locale) {
 void ClubTest::Save() {
     App().SetPaused(PauseReason::Background, true);
     App().SetPaused(PauseReason::Background, false);
+}
+
+Vec3 ClubTest::Ahead(float metres) {
+    const Ray view = Camera::Main(Scene())->ViewRay();
+    return view.origin + view.direction * metres;
 }
 
 void ClubTest::Tap(const SceneObject& control, float heldSeconds) {

@@ -21,6 +21,9 @@ protected:
         return *engine::Ref<T>(Scene().Find<T>());
     }
 
+    /// The point under the crosshair, that far from the eyes.
+    engine::Vec3 Ahead(float metres);
+
     /// A finger goes down on the middle of a UI object, and up again. Whatever lies on top there gets it.
     void Tap(const engine::SceneObject& control, float heldSeconds = 0);
     /// The same for the control of that name, which must be reachable.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Rectangle.h"
 #include "game/core/InteractController.h"
@@ -33,11 +32,6 @@ class CrosshairTest : public GoodsTest {
 protected:
     /// Long enough for one ray check.
     static constexpr float CHECK = 0.12f;
-
-    engine::Vec3 Ahead(float metres) {
-        const engine::Ray view = engine::Camera::Main(Scene())->ViewRay();
-        return view.origin + view.direction * metres;
-    }
 
     Target& PointAt(std::string_view kind = "Target", float metres = 1.5f) {
         engine::SceneObject& object = Scene().AddObject("Target", Ahead(metres));

@@ -1,7 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -32,6 +31,11 @@ protected:
     }
 
     static float Real(float gameSeconds) { return gameSeconds / engine::Time::Scale(); }
+
+    void TakeToolFrom(std::string_view stand) {
+        Scene().FindObject(stand)->Get<InstrumentHolder>().Interact();
+        Wait(Real(1.2f));
+    }
 };
 
 TEST_P(EverydayTest, AClosedClubAndAFullQueueTurnPeopleAway) {
@@ -79,6 +83,18 @@ TEST_P(EverydayTest, AMissedRunawayTakesTheBillAlongAndSlowsDownAgain) {
     EXPECT_FALSE(EvadeState::IsActive);
 }
 
+TEST_P(EverydayTest, TheBatCollectsARunawaysBill) {
+    TakeToolFrom("Bat stand");
+    CustomerNPC& customer = Runaway();
+    const float paid = Money() + customer.CalculateTotalAmount();
+    // The way to the door leads at the player, who stands just inside it.
+    ASSERT_TRUE(
+        WaitUntil([&] { return glm::distance(engine::Flattened(Ahead(2)), customer.Object().Position()) < 1; }));
+    Tap("Interact", Real(0.5f));
+    EXPECT_TRUE(customer.IsDead());
+    EXPECT_FLOAT_EQ(Money(), paid);
+}
+
 TEST_P(EverydayTest, TooMuchChangeIsLostAndNobodyPaysTwiceWhoeverJoinsBehind) {
     CustomerNPC& first = OffToPay(false);
     ASSERT_TRUE(Waits(first));
@@ -102,15 +118,13 @@ TEST_P(EverydayTest, TooMuchChangeIsLostAndNobodyPaysTwiceWhoeverJoinsBehind) {
 }
 
 TEST_P(EverydayTest, LitterIsSweptInASecond) {
-    Scene().FindObject("Broom stand")->Get<InstrumentHolder>().Interact();
-    Wait(Real(1.2f));
+    TakeToolFrom("Broom stand");
     const std::vector<Garbage*> pieces = Scene().FindAll<Garbage>();
     const auto onTheFloor =
         std::ranges::find_if(pieces, [](const Garbage* piece) { return piece->Object().IsActive(); });
     ASSERT_NE(onTheFloor, pieces.end());
     engine::SceneObject& litter = (*onTheFloor)->Object();
-    const engine::Ray view = engine::Camera::Main(Scene())->ViewRay();
-    litter.SetPosition(view.origin + view.direction * 1.5f - litter.Get<engine::Collider>().Center());
+    litter.SetPosition(Ahead(1.5f) - litter.Get<engine::Collider>().Center());
     Wait(Real(0.2f));
 
     Tap("Interact", Real(0.6f));
