@@ -19,7 +19,28 @@ namespace layout = content::layout;
 
 /// Seconds for what was set off to settle before its picture.
 constexpr float SETTLE = 0.7f;
+/// Seconds for a toast and a sum of money to fade.
+constexpr float FADE = 2.2f;
 constexpr float LONGEST_TOUR = 3600; // game seconds
+
+/// The feet, and the point that is looked at.
+struct Viewpoint {
+    Vec3 from;
+    Vec3 at;
+};
+
+Viewpoint Around(const layout::Pose& pose, Viewpoint local) {
+    return {pose.ToWorld(local.from), pose.ToWorld(local.at)};
+}
+
+Viewpoint Beside(const Table& table) {
+    return Around(layout::TABLES[table.TableNumber() - 1], {{-1.35f, 0, -2.0f}, {0.1f, 1.15f, -0.2f}});
+}
+
+/// From the staff's side, a little askew so that the second in the queue shows too.
+Viewpoint AcrossTheCounter(const layout::Pose& head) {
+    return Around(head, {{0.4f, 0, 1.75f}, {0, 1.25f, 0}});
+}
 
 /// Walks through a thriving club and takes one picture of each place and each screen.
 class Tour : public Entity {
@@ -34,27 +55,32 @@ public:
         Shot("hud");
         _hands.GetControls().Tap("Settings");
         Shot("settings");
-        _counter.CloseWindows();
-        View("front", {layout::DOOR_X + 3.5f, 0, -8}, {layout::DOOR_X - 1.5f, 2, 0});
-        View("street", {layout::DOOR_X + 4, 0, -2.5f}, {-15, 2, -7});
-        View("counter", {1, 0, 2.2f}, layout::COUNTER.ToWorld({0.5f, 1.3f, 0}));
-        View("lounge", {-1, 0, 4.2f}, {5.5f, 1.1f, 1});
-        View("shelves", layout::RACKS[1].ToWorld({0.5f, 0, -2}), layout::RACKS[1].ToWorld({0, 1.1f, 0}));
+        _counter.CloseSettings();
+        View("front", {{layout::DOOR_X + 4.2f, 0, -6.6f}, {layout::DOOR_X - 3.2f, 2.5f, 0}});
+        View("street", {{layout::DOOR_X + 4, 0, -3.2f}, {-15, 2.4f, -7}});
+        View("neighbours", {{-6.6f, 0, -4.4f}, {-10, 1.7f, 0}});
+        View("counter", {{0.8f, 0, 2.0f}, layout::COUNTER.ToWorld({0.2f, 1.3f, 0})});
+        View("lounge", {{0.6f, 0, 3.9f}, {5.5f, 1.2f, 1.4f}});
+        View("shelves", Around(layout::RACKS[1], {{0.5f, 0, -2.2f}, {0, 1.2f, 0}}));
     }
 
-    void ShowShopAndGoods() {
-        const PCComponentConfig& chair = content::ComponentOf(ComponentType::Chair, 3);
+    void ShowShop() {
         _hands.Target(_club.admin.Object());
         Shot("admin-computer");
         _counter.EnterShop();
+        const PCComponentConfig& finest = content::ComponentOf(ComponentType::Case, 5);
+        _hands.GetControls().ScrollTo(*_club.scene.FindObject("Buy " + finest.name));
         Shot("shop-components");
-        _counter.Buy(chair);
+        _counter.Buy(content::ComponentOf(ComponentType::Chair, 4));
         _counter.Buy(*_club.products.AllProductsData().front());
-        Shot("shop-products");
+        Shot("shop-products", FADE);
         _counter.LeaveShop();
-        View("deliveries", {-3, 0, 7.4f}, layout::PRODUCT_DELIVERIES[2].ToWorld({0.5f, 0.5f, 0}));
+        View("deliveries", {{-2.6f, 0, 7.5f}, {-5.6f, 1.05f, 9.0f}});
+    }
 
-        const Table& table = *_club.tables._tables[6];
+    /// Gives a table a new chair.
+    void ShowBuilding() {
+        const Table& table = *_club.tables._tables[5];
         _hands.Target(InstalledIn(table, ComponentType::Chair)->Object());
         Shot("component");
         _hands.GetControls().Tap(_club.buttons._sellButton->Object());
@@ -63,16 +89,16 @@ public:
         _hands.PickUp(*_club.Boxes().front());
         Shot("component-box");
         _hands.OpenBox();
-        _hands.Target(table.Object());
-        Shot("ghost");
+        View("ghost", Around(layout::TABLES[5], {{-1.75f, 0, -2.3f}, {-0.6f, 1.12f, -0.35f}}));
         _hands.Install(table);
+    }
 
+    void ShowChores() {
         _hands.PickUp(*_club.Boxes().front());
         _hands.OpenBox();
-        Shot("product-box");
+        View("product-box", Around(layout::RACKS[2], {{0.3f, 0, -2.0f}, {0, 1.5f, 0}}));
         _hands.Shelve(*_club.ShelfWith(nullptr));
-        _hands.Target(_club.cart.Object());
-        Shot("trash-cart");
+        View("trash-cart", Around(layout::TRASH_CART, {{-0.8f, 0, -2.6f}, {0, 0.7f, 0}}));
         _hands.Trash();
 
         _hands.TakeTool(_club.broom);
@@ -89,9 +115,10 @@ public:
         const std::array wanted{"desk-queue",  "reservation", "checkout-queue", "card-terminal",
                                 "cash-drawer", "full-club",   "order",          "tray",
                                 "dirty-table", "runaway",     "ragdoll",        "advertisement"};
-        while (!std::ranges::all_of(wanted, [&](const char* name) { return _taken.contains(name); })) {
+        const auto isTaken = [&](const char* name) { return _taken.contains(name); };
+        while (!std::ranges::all_of(wanted, isTaken)) {
             if (Time::Now() > LONGEST_TOUR) {
-                throw Failure("not every moment came by");
+                throw Failure(fmt::format("no moment came for {}", *std::ranges::find_if_not(wanted, isTaken)));
             }
             try {
                 if (!_club.hand.HasBox() && (ShowRunaway() || ShowReservation() || ShowPayment() || ShowTables())) {
@@ -108,19 +135,25 @@ public:
     }
 
 private:
+    /// The chase is shown on the open pavement, where no wall is in the way.
     bool ShowRunaway() {
         const CustomerNPC* runaway = _club.Runaway();
         if (!runaway || _taken.contains("ragdoll")) {
             return false;
         }
         _hands.TakeTool(_club.bat);
+        const SceneObject& body = runaway->Object();
         const auto isGone = [&] { return !_club.Runaway(); };
-        if (_pilot.Pursue(runaway->Object(), 3.5f, isGone)) {
+        const auto isInTheOpen = [&] {
+            return _pilot.Position().z < -1 && glm::distance(_pilot.Position(), body.Position()) < 3;
+        };
+        _pilot.Pursue(body, 0, [&] { return isGone() || isInTheOpen(); });
+        if (!isGone()) {
             Shot("runaway", 0);
         }
         if (_hands.Strike(*runaway)) {
-            _pilot.LookAt(runaway->Object().Position() + _club.player.Object().Forward());
-            Shot("ragdoll");
+            _pilot.LookAt(body.Position() + _club.player.Object().Forward() + UP * 0.6f);
+            Shot("ragdoll", 0.1f);
         }
         return true;
     }
@@ -130,7 +163,10 @@ private:
         if (!guest || _taken.contains("reservation")) {
             return false;
         }
-        View("desk-queue", layout::DESK_QUEUE[0].ToWorld({-0.6f, 0, 2.1f}), guest->Object().Position() + UP * 1.5f);
+        const auto hasQueue = [&] { return IsStoodOn(layout::DESK_QUEUE[0]) && IsStoodOn(layout::DESK_QUEUE[1]); };
+        if (!View("desk-queue", AcrossTheCounter(layout::DESK_QUEUE[0]), hasQueue, 15)) {
+            return true;
+        }
         _counter.OpenReservation(*guest);
         Shot("reservation");
         _counter.AnswerReservation();
@@ -139,15 +175,19 @@ private:
 
     bool ShowPayment() {
         const CustomerNPC* payer = _club.WaitingIn("PaymentState");
-        if (!payer || (_taken.contains("card-terminal") && _taken.contains("cash-drawer"))) {
+        if (!payer ||
+            (_taken.contains("card-terminal") && _taken.contains("cash-drawer") && _taken.contains("checkout-queue"))) {
             return false;
         }
-        View("checkout-queue", layout::CHECKOUT_QUEUE[0].ToWorld({0.3f, 0, 2}), payer->Object().Position() + UP * 1.4f);
+        const Viewpoint till = AcrossTheCounter(layout::CHECKOUT_QUEUE[0]);
+        View(
+            "checkout-queue", till, [&] { return IsStoodOn(layout::CHECKOUT_QUEUE[1]); }, 30);
+        GoTo(till);
         _counter.OpenPayment(*payer);
         _counter.EnterPayment();
         if (_club.checkout.ActivePanel() == &_club.terminal) {
             Shot("card-terminal");
-        } else if (_club.drawer.GivingAmount() > 0) {
+        } else if (_club.drawer.GivingAmount() > 1) {
             Shot("cash-drawer");
         }
         _counter.ConfirmPayment();
@@ -156,32 +196,64 @@ private:
 
     bool ShowTables() {
         const std::size_t taken = _taken.size();
-        std::vector<CustomerNPC*> players = _club.Customers();
-        std::erase_if(players, [](const CustomerNPC* customer) { return !customer->PlayGameState().IsPlaying(); });
-        if (players.size() >= 4) {
-            View("full-club", {4.3f, 0, 3.4f}, {0.8f, 1.1f, 8.5f});
+        if (IsFull()) {
+            View("full-club", {{3.5f, 0, 4.5f}, {-0.6f, 1.25f, 7.6f}}, [&] { return IsFull(); });
         }
-        if (!players.empty() && players.front()->CanInteract()) {
-            ViewTable("order", *players.front()->Table);
+        for (const CustomerNPC* customer : _club.Customers()) {
+            if (customer->PlayGameState().IsPlaying() && customer->CanInteract()) {
+                View("order", Beside(*customer->Table), [&] { return customer->PlayGameState().IsPlaying(); });
+            }
         }
         for (const Table* table : _club.ShownTables()) {
             if (table->HasGarbage()) {
-                ViewTable("dirty-table", *table);
+                View("dirty-table", Beside(*table));
             }
         }
         return _taken.size() > taken;
     }
 
-    void ViewTable(const std::string& name, const Table& table) {
-        View(name, table.Object().ToWorld({-1.3f, 0, -2.1f}), table.Object().ToWorld({0, 1.2f, -0.2f}));
+    /// All but one of the five customers that there can be are playing, two of them at the front, and no table is
+    /// dirty.
+    bool IsFull() const {
+        int playing = 0;
+        int atTheFront = 0;
+        for (const CustomerNPC* customer : _club.Customers()) {
+            if (customer->PlayGameState().IsPlaying()) {
+                ++playing;
+                atTheFront += customer->Table->TableNumber() <= 2 ? 1 : 0;
+            }
+        }
+        return playing >= 4 && atTheFront == 2 && std::ranges::none_of(_club.ShownTables(), &Table::HasGarbage);
     }
 
-    void View(const std::string& name, Vec3 from, Vec3 at) {
+    bool IsStoodOn(const layout::Pose& place) const {
+        return std::ranges::any_of(_club.Customers(), [&](const CustomerNPC* customer) {
+            const SceneObject& body = customer->Object();
+            return glm::distance(body.Position(), place.position) < 0.15f &&
+                   AngleBetween(body.Forward(), place.Forward()) < 5;
+        });
+    }
+
+    /// With no tool in the hand, and no news left on the screen.
+    void GoTo(const Viewpoint& view) {
+        _hands.PutToolBack();
+        _pilot.WalkTo(_pilot.GetSightlines().Mesh().NearestPosition(view.from, 2).value(), view.at);
+        _pilot.LookAt(view.at);
+        _session.Wait(FADE);
+    }
+
+    /// Takes the picture unless there is one, if the scene is ready within that many seconds. Tells whether there is
+    /// one.
+    bool View(
+        const std::string& name, const Viewpoint& view, const std::function<bool()>& isReady = [] { return true; },
+        float seconds = 3) {
         if (!_taken.contains(name)) {
-            _pilot.WalkTo(_pilot.GetSightlines().Mesh().NearestPosition(from, 2).value(), at);
-            _pilot.LookAt(at);
-            Shot(name, 0.3f);
+            GoTo(view);
+            if (_session.WaitUntil([&] { return isReady() && !_session.IsAdvertisementDue(); }, seconds)) {
+                Shot(name, 0);
+            }
         }
+        return _taken.contains(name);
     }
 
     void Shot(const std::string& name, float afterSeconds = SETTLE) {
@@ -209,7 +281,9 @@ private:
 void PlayTour(Session& session, Report& report) {
     Tour tour(session);
     tour.ShowPlaces();
-    tour.ShowShopAndGoods();
+    tour.ShowShop();
+    tour.ShowBuilding();
+    tour.ShowChores();
     tour.ShowBusiness();
     report["shots"] = session.ShotCount();
 }

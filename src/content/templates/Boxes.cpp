@@ -82,10 +82,12 @@ game::BoxPcComponent& BuildComponentBox(SceneObject& root) {
 
 game::Tray& BuildTray(SceneObject& root) {
     MakeCarriable(root, "Tray", {0.38f, 0.03f, 0.38f});
-    root.Add<MeshRenderer>(TrayModel());
+    // It is never put down, and is carried higher than a box.
+    SceneObject& holder = root.AddChild("Holder", UP * 0.07f);
+    holder.Add<MeshRenderer>(TrayModel());
 
     auto& tray = root.Add<game::Tray>();
-    tray.Contanier = root.AddChild("Holder").Add<game::TrayContainer>();
+    tray.Contanier = holder.Add<game::TrayContainer>();
     return tray;
 }
 

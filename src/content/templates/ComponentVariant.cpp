@@ -30,9 +30,10 @@ constexpr layout::Pose PLACES[] = {{{0, DESK_TOP, 0.14f}},
 
 void AddColliders(SceneObject& variant, ComponentType type, const Mesh& mesh) {
     if (type == ComponentType::Chair) {
-        // The back is narrow and low, so that a ray from behind finds the customer and the desk.
-        variant.Add<BoxCollider>(Vec3(0.5f, 0.48f, 0.48f), Vec3(0, 0.24f, -0.02f));
-        variant.Add<BoxCollider>(Vec3(0.3f, 0.5f, 0.03f), Vec3(0, 0.73f, -0.23f));
+        // The seat is round, so that the player slides past it. The back is narrow and low, so that a ray from behind
+        // finds the customer and the desk.
+        variant.Add<CapsuleCollider>(0.25f, 0.8f, Vec3(0, 0.15f, 0));
+        variant.Add<BoxCollider>(Vec3(0.24f, 0.58f, 0.03f), Vec3(0, 0.69f, -0.21f));
         return;
     }
     constexpr Vec3 EASY_TO_HIT{0.2f, 0.09f, 0.2f};
@@ -52,8 +53,8 @@ void AddScreen(SceneObject& monitor, MeshRenderer& renderer) {
 } // namespace
 
 game::PCComponent& AddComponentVariant(SceneObject& table, const game::PCComponentConfig& model) {
-    static const MaterialPtr GHOST = MakeMaterial({.color = Color(0.25f, 0.45f, 0.4f, 0.5f),
-                                                   .emissionColor = palette::NEON_GREEN.Shaded(0.6f),
+    static const MaterialPtr GHOST = MakeMaterial({.color = Color(0.2f, 0.5f, 0.55f, 0.55f),
+                                                   .emissionColor = palette::NEON_GREEN.Shaded(0.7f),
                                                    .blend = Blend::Alpha});
     const ComponentType type = model.componentType();
     const layout::Pose& place = PLACES[static_cast<int>(type)];

@@ -57,8 +57,8 @@ ClipPtr SwingClip() {
 
 ClipPtr SweepClip() {
     return AnimationClip("Sweep", 0.5f, LOOP)
-        .Move("", {{0, {0.03f, 0.03f, 0.04f}}, {0.25f, {-0.05f, 0.01f, 0.1f}}})
-        .Turn("", {{0, {-5, 11, 8}}, {0.25f, {-3, -11, -10}}})
+        .Move("", {{0, {0.02f, 0.09f, 0.1f}}, {0.25f, {-0.06f, 0.08f, 0.2f}}})
+        .Turn("", {{0, {-5, 5, 8}}, {0.25f, {-7, -15, -10}}})
         .Share();
 }
 
@@ -93,7 +93,7 @@ game::HandInstrumentControllerBase& AddBat(SceneObject& stand) {
 }
 
 game::HandInstrumentControllerBase& AddBroom(SceneObject& stand) {
-    SceneObject& model = AddTool(stand, "Broom", BroomModel(), BROOM_REST, {-0.24f, -0.12f, 0.58f}, {-40, 8, -44});
+    SceneObject& model = AddTool(stand, "Broom", BroomModel(), BROOM_REST, {-0.14f, -0.06f, 0.9f}, {-78, 0, -18});
     SceneObject& tool = *model.Parent();
 
     auto& animator =

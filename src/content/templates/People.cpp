@@ -3,6 +3,7 @@
 #include "content/catalogue/Cast.h"
 #include "content/models/people/Gaits.h"
 #include "content/screens/CustomerBubble.h"
+#include "content/templates/Sitter.h"
 #include "content/templates/Skins.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
@@ -68,6 +69,7 @@ game::CustomerNPC& AddCustomer(SceneObject& root, std::span<const Character> cha
     customer._evadeState = AddState<game::EvadeState>(root);
     customer._targetUIPos = root.AddChild("Marker", {0, MARKER_HEIGHT, 0});
     AddCustomerBubble(customer, BUBBLE_HEIGHT);
+    root.Add<Sitter>();
     return customer;
 }
 

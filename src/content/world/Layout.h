@@ -9,7 +9,7 @@
 ///
 ///     +-----------------------------------------+
 ///     | components    [3]    [4]    [5]    [6]  |
-///     | products     cart                    [7]|
+///     | cart products                        [7]|
 ///     | racks    broom ==divider==              |
 ///     | racks          [1]    [2]            [8]|
 ///     | racks   bat                             |
@@ -42,7 +42,7 @@ inline constexpr float DOOR_X = 1.8f;
 inline constexpr Vec2 DOOR_SIZE{1.9f, 2.4f};
 
 /// The player's feet.
-inline constexpr Pose PLAYER_START{{2.3f, 0, 1.7f}, -32};
+inline constexpr Pose PLAYER_START{{3.3f, 0, 2.7f}, -62};
 /// Just outside the door, where a customer makes up their mind.
 inline constexpr Vec3 ENTRANCE{DOOR_X, 0, -0.7f};
 
@@ -115,13 +115,13 @@ inline constexpr std::array<Pose, 6> COMPONENT_DELIVERIES{{
     {{-5.9f, 0, 10.4f}, 0},
 }};
 inline constexpr std::array<Pose, 4> PRODUCT_DELIVERIES{{
+    {{-4.1f, 0, 7.5f}, -90},
+    {{-4.1f, 0, 8.4f}, -90},
     {{-5.0f, 0, 7.5f}, -90},
-    {{-5.9f, 0, 7.5f}, -90},
     {{-5.0f, 0, 8.4f}, -90},
-    {{-5.9f, 0, 8.4f}, -90},
 }};
 
-inline constexpr Pose TRASH_CART{{-1.3f, 0, 7.5f}, 180};
+inline constexpr Pose TRASH_CART{{-6.1f, 0, 7.55f}, -90};
 inline constexpr Vec3 TRASH_CART_SIZE{1.1f, 1.1f, 0.75f};
 inline constexpr Pose BAT_STAND{{-3.6f, 0, 3.93f}, 180};
 inline constexpr Pose BROOM_STAND{{-2.23f, 0, 6.85f}, 90};

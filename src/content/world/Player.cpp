@@ -27,8 +27,8 @@ constexpr float EYE_HEIGHT = 1.62f;
 constexpr float DEGREES_PER_CANVAS_UNIT = 0.11f;
 
 // From the eyes.
-constexpr Vec3 BOX_HAND{0, -0.49f, 0.98f};
-constexpr Vec3 BOX_TILT{-20, 0, 0}; ///< shows what is in a box, and lobs it when it is thrown
+constexpr Vec3 BOX_HAND{0, -0.5f, 1.2f};
+constexpr Vec3 BOX_TILT{-22, 0, 0}; ///< shows what is in a box, and lobs it when it is thrown
 constexpr Vec3 TOOL_HAND{0.32f, -0.38f, 0.55f};
 
 void AddBoxHand(SceneObject& eyes) {

@@ -25,7 +25,7 @@ void KeepFurnitureClear(const Scenery& club) {
         // seat's right from which it is near enough to sit down.
         club.Put("TablePlace", table)
             .KeepClear({-DESK_SIZE.x / 2, 0, -0.25f}, {DESK_SIZE.x / 2, DESK_SIZE.y, DESK_SIZE.z / 2})
-            .KeepClear(SEAT_OFFSET + Vec3(-0.25f, 0, -0.25f), {-0.02f, DESK_SIZE.y, 0});
+            .KeepClear(SEAT_OFFSET + Vec3(-0.28f, 0, -0.33f), {-0.02f, DESK_SIZE.y, 0});
     }
     for (const Pose& rack : RACKS) {
         club.Put("RackPlace", rack).KeepClear(RACK_SIZE);

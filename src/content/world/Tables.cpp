@@ -9,6 +9,7 @@
 #include "content/screens/ComponentPanel.h"
 #include "content/templates/ComponentVariant.h"
 #include "content/templates/Highlight.h"
+#include "content/templates/SwivelChair.h"
 #include "content/templates/TableCleaning.h"
 #include "content/world/Layout.h"
 #include "engine/physics/Collider.h"
@@ -42,6 +43,25 @@ game::PC::ComponentInfo AddSlot(SceneObject& table, int number, ComponentType ty
     return slot;
 }
 
+void MountChairs(game::Table& table) {
+    SceneObject& swivel = table.NpcPos().AddChild(SwivelChair::NAME);
+    swivel.Add<SwivelChair>();
+    for (game::PCComponent* variant : table.Object().FindAllBelow<game::PCComponent>()) {
+        if (variant->_config->componentType() == ComponentType::Chair) {
+            variant->Object().SetParent(&swivel);
+        }
+    }
+}
+
+void AddPanel(game::Table& table) {
+    SceneObject& mount = table.Object().AddChild("Panel mount");
+    mount.Add<MeshRenderer>(PanelMountModel());
+    AddHighlight(mount); // never lit: it keeps the mount out of the table's outline
+    SceneObject& panel = mount.AddChild("Component panel", PANEL_CENTRE);
+    panel.SetLocalScale(Vec3(PANEL_SCALE));
+    AddComponentPanel(table, panel);
+}
+
 game::Table& AddTable(SceneObject& parent, int number, const layout::Pose& pose) {
     constexpr Vec3 DESK = layout::DESK_SIZE;
     SceneObject& root = parent.AddChild("Table " + std::to_string(number), pose.position, pose.Euler());
@@ -60,11 +80,9 @@ game::Table& AddTable(SceneObject& parent, int number, const layout::Pose& pose)
     for (const ComponentType type : COMPONENT_TYPES) {
         table._pc._componentInfos.push_back(AddSlot(root, number, type));
     }
+    MountChairs(table);
     AddTableCleaning(table);
-
-    SceneObject& panel = root.AddChild("Component panel", PANEL_CENTRE);
-    panel.SetLocalScale(Vec3(PANEL_SCALE));
-    AddComponentPanel(table, panel);
+    AddPanel(table);
     return table;
 }
 

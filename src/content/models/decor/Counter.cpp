@@ -83,7 +83,11 @@ Model CounterModel(Vec3 size, float tillX, float bellX) {
     counter.Add(MugModel(YELLOW)).At(bellX - 0.5f, size.y, 0.2f);
     counter.Box({0.3f, 0.02f, 0.22f}, CREAM).Yaw(-10).On(bellX - 0.05f, size.y, 0.12f);
     counter.Box({0.012f, 0.024f, 0.225f}, PLUM).Yaw(-10).On(bellX - 0.05f, size.y, 0.12f);
-    counter.RoundedBox({0.5f, 0.006f, 0.34f}, 0.04f, CHARCOAL).On(tillX, size.y, -0.08f);
+    Model print;
+    print.Ring(0.075f, 0.088f, NEON_AMBER, 16);
+    print.Text("$", 0.09f, NEON_AMBER);
+    counter.RoundedBox({0.5f, 0.006f, 0.34f}, 0.04f, INDIGO, 2).On(tillX, size.y, -0.08f);
+    counter.Add(print).Glow(0.4f).Pitch(90).At(tillX, size.y + 0.008f, -0.08f);
     return counter;
 }
 

@@ -47,7 +47,7 @@ Model StringLightsModel(Vec3 from, Vec3 to, float sag, int bulbs) {
         const float along = float(point) / float(bulbs + 1);
         cord.push_back(glm::mix(from, to, along) - engine::UP * (4 * sag * along * (1 - along)));
         if (point > 0 && point <= bulbs) {
-            lights.Ellipsoid({0.03f, 0.036f, 0.03f}, LAMPLIGHT, 6).Glow().At(cord.back() - engine::UP * 0.036f);
+            lights.Ellipsoid({0.034f, 0.04f, 0.034f}, LAMPLIGHT, 5).Glow().At(cord.back() - engine::UP * 0.036f);
         }
     }
     lights.Tube(cord, 0.006f, BLACK, 3);

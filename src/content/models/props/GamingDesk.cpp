@@ -39,16 +39,29 @@ MeshPtr GamingDeskModel(int number) {
     desk.Box({0.06f, 0.46f, 0.022f}, light).Pitch(18).At(LEG_X, 0.37f, 0.105f).MirrorX().Glow(0.7f);
     desk.Box({2 * LEG_X, 0.2f, 0.02f}, CHARCOAL).At(0, 0.58f, 0.2f);
 
-    const Vec2 panel = Vec2(1.0f, 0.62f) * PANEL_SCALE + 0.025f;
-    desk.RoundedBox({panel.x, 0.02f, panel.y}, 0.035f, CHARCOAL).Pitch(90).At(PANEL_CENTRE + Vec3(0, 0, 0.014f));
-    const Vec3 postFoot{PANEL_CENTRE.x, SIZE.y, PANEL_CENTRE.z + 0.025f};
-    desk.Box({0.05f, PANEL_CENTRE.y - SIZE.y, 0.022f}, SLATE).On(0, 0, 0).At(postFoot);
-    desk.Box({0.12f, 0.075f, 0.05f}, CHARCOAL).At(postFoot - Vec3(0, 0.02f, 0));
-
     // The number hangs from the front edge, clear of the customer's knees.
     desk.BevelBox({0.15f, 0.13f, 0.02f}, 0.008f, NIGHT).At(-0.56f, 0.648f, -SIZE.z / 2 + 0.02f);
     desk.Text(std::to_string(number), 0.075f, light, 0.2f).At(-0.56f, 0.648f, -SIZE.z / 2 + 0.008f).Glow();
     return desk.Build();
+}
+
+MeshPtr PanelMountModel() {
+    static const MeshPtr MESH = [] {
+        constexpr Vec2 SIZE = Vec2(1.0f, 0.62f) * PANEL_SCALE + 0.025f;
+        constexpr Vec3 FOOT{PANEL_CENTRE.x - 0.2f, layout::DESK_SIZE.y, PANEL_CENTRE.z + 0.035f};
+        Model mount;
+        mount.RoundedBox({SIZE.x, 0.02f, SIZE.y}, 0.035f, CHARCOAL).Pitch(90).At(PANEL_CENTRE + Vec3(0, 0, 0.014f));
+        mount.Box({0.05f, PANEL_CENTRE.y - SIZE.y / 3 - FOOT.y, 0.022f}, SLATE).On(0, 0, 0).At(FOOT);
+        mount.Box({0.12f, 0.075f, 0.05f}, CHARCOAL).At(FOOT - Vec3(0, 0.02f, 0));
+
+        // A free-standing table shows the housing's back to the room.
+        Model badge;
+        badge.Ring(0.2f, 0.22f, NEON_VIOLET, 6);
+        badge.Text("LAN", 0.1f, NEON_CYAN);
+        mount.Add(badge).Glow().Yaw(180).At(PANEL_CENTRE + Vec3(0, 0, 0.027f));
+        return mount.Build();
+    }();
+    return MESH;
 }
 
 } // namespace content

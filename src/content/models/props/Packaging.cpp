@@ -81,6 +81,12 @@ MeshPtr ProductBoxFlapModel() {
         flap.Quad({2 * HALF.x, TAPE_WIDTH / 2}, RED)
             .Pitch(90)
             .At(0, CARDBOARD_THICKNESS / 2 + 0.001f, HALF.z - TAPE_WIDTH / 4);
+        // The inside hangs before the player's eyes while the box is open.
+        Model print;
+        print.Quad({2 * HALF.x, HALF.z}, CARDBOARD).FadeUp(CARDBOARD.Shaded(0.8f));
+        print.Quad({2 * HALF.x, 0.014f}, RED).At(0, 0.007f - HALF.z / 2, -0.001f);
+        print.Text("LAN-MART", 0.042f, BROWN).At(0, 0.005f, -0.001f);
+        flap.Add(print).Pitch(-90).At(0, -0.001f, HALF.z / 2);
         return flap.Build();
     }();
     return MESH;
@@ -118,8 +124,10 @@ MeshPtr ComponentBoxModel() {
 MeshPtr FoamModel() {
     static const MeshPtr MESH = [] {
         Model foam;
-        foam.BevelBox({0.42f, FOAM_HEIGHT - 0.01f, 0.3f}, 0.012f, STEEL).On(0, 0.01f, 0);
-        foam.Box({0.435f, 0.03f, 0.315f}, CARDBOARD).On(0, 0, 0);
+        foam.Box({0.42f, FOAM_HEIGHT - 0.01f, 0.3f}, SLATE).On(0, 0.01f, 0);
+        foam.BevelBox({0.07f, FOAM_HEIGHT + 0.015f, 0.07f}, 0.012f, STEEL).On(0.18f, 0.01f, 0.12f).MirrorX().MirrorZ();
+        foam.Box({0.44f, 0.04f, 0.32f}, CARDBOARD).On(0, 0, 0);
+        foam.Quad({TAPE_WIDTH, 0.04f}, TEAL).On(0, 0, -0.161f).MirrorZ();
         return foam.Build();
     }();
     return MESH;

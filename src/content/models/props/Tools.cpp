@@ -43,19 +43,23 @@ MeshPtr BatStandModel() {
 }
 
 MeshPtr BroomModel() {
-    Model broom;
+    constexpr float NECK = 0.18f;
+    Model head;
     for (int tuft = -3; tuft <= 3; ++tuft) {
-        const float x = static_cast<float>(tuft) * 0.046f;
-        broom
-            .TaperedBox({0.044f, 0.075f}, {0.036f, 0.04f}, 0.15f, YELLOW.Shaded(tuft % 2 == 0 ? 0.95f : 0.8f),
+        const float x = static_cast<float>(tuft) * 0.05f;
+        head.TaperedBox({0.047f, 0.075f}, {0.038f, 0.04f}, 0.15f, YELLOW.Shaded(tuft % 2 == 0 ? 1.0f : 0.85f),
                         {-0.2f * x, 0})
-            .FadeUp(CREAM)
+            .FadeUp(BRASS)
             .On(x, 0, 0);
     }
-    broom.BevelBox({0.29f, 0.05f, 0.06f}, 0.014f, TEAL).On(0, 0.14f, 0);
-    broom.Cone(0.03f, 0.019f, 0.08f, TEAL).On(0, 0.185f, 0).Smooth();
-    broom.Cylinder(0.015f, 0.95f, STEEL).On(0, 0.2f, 0).Smooth();
-    broom.Capsule(0.02f, 0.17f, TEAL).On(0, 1.1f, 0).Smooth();
+    head.BevelBox({0.31f, 0.05f, 0.06f}, 0.014f, TEAL).On(0, 0.14f, 0);
+
+    Model broom;
+    // The head is set at an angle, so that it stands on the floor while the handle leans back.
+    broom.Add(head).At(0, -NECK, 0).Pitch(35).At(0, NECK, 0).Glow(0.3f);
+    broom.Cone(0.028f, 0.017f, 0.09f, TEAL).On(0, NECK - 0.01f, 0).Smooth();
+    broom.Cylinder(0.013f, 0.95f, WHITE).On(0, 0.2f, 0).Smooth().Glow(0.2f);
+    broom.Capsule(0.018f, 0.17f, TEAL).On(0, 1.1f, 0).Smooth();
     return broom.Build();
 }
 

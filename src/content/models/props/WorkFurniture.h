@@ -8,10 +8,12 @@ namespace content {
 /// The hinge of the trash cart's lid.
 inline constexpr engine::Vec3 CART_HINGE{0, 0.98f, 0.3f};
 /// Where a desk's post holds its component panel, and at what share of the panel's full size.
-inline constexpr engine::Vec3 PANEL_CENTRE{-0.38f, 1.66f, 0.31f};
-inline constexpr float PANEL_SCALE = 0.78f;
+inline constexpr engine::Vec3 PANEL_CENTRE{-0.33f, 1.68f, 0.29f};
+inline constexpr float PANEL_SCALE = 0.98f;
 
 engine::MeshPtr GamingDeskModel(int number);
+/// The post and the housing of a desk's component panel, placed as on the desk.
+engine::MeshPtr PanelMountModel();
 
 /// The frame alone.
 engine::MeshPtr RackModel();

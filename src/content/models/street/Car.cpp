@@ -34,7 +34,7 @@ Model CarModel(Color paint) {
     car.Box({0.02f, 0.1f, 0.4f}, WHITE).At(2.0f, 0.34f, 0).MirrorX();
 
     Model wheel;
-    wheel.Cylinder(0.33f, 0.22f, BLACK, 12).Pitch(90);
+    wheel.Cylinder(0.33f, 0.22f, BLACK, 12).Pitch(90).Without(engine::FORWARD);
     wheel.Disc(0.19f, STEEL, 8).At(0, 0, -0.12f);
     car.Add(wheel).On(1.2f, 0, -SIDE + 0.07f).MirrorX().MirrorZ();
     return car;

@@ -19,7 +19,7 @@ Shape& AddLedge(Model& house, Vec3 size, float height, Color color) {
     return house.Box(size, color).Without(engine::FORWARD).At(0, height, -size.z / 2);
 }
 
-Model WindowModel(Color trim, engine::RandomGenerator& random) {
+Model WindowModel(Color trim, bool isUpstairs, engine::RandomGenerator& random) {
     constexpr Vec2 PANE{0.95f, 1.35f};
     constexpr std::array LIGHTS{WARM_PANE, WARM_PANE, LAMPLIGHT, Color::Hex(0x8FC4FF), Color::Hex(0xFF9E8A)};
     Model window;
@@ -38,7 +38,10 @@ Model WindowModel(Color trim, engine::RandomGenerator& random) {
     }
     window.Quad({0.05f, PANE.y}, trim).At(0, 0, -0.06f);
     window.Quad({PANE.x, 0.05f}, trim).At(0, 0.25f, -0.06f);
-    AddLedge(window, {PANE.x + 0.3f, 0.08f, 0.14f}, -PANE.y / 2 - 0.1f, trim);
+    Shape& sill = AddLedge(window, {PANE.x + 0.3f, 0.08f, 0.14f}, -PANE.y / 2 - 0.1f, trim);
+    if (isUpstairs) {
+        sill.Without(engine::UP).Without(engine::RIGHT).Without(-engine::RIGHT);
+    }
     return window;
 }
 
@@ -46,20 +49,33 @@ Color TrimOf(Color wall) {
     return engine::Lerp(wall, CREAM, 0.5f);
 }
 
-Model GroundFloorWall(float width, Color wall) {
+/// Wall between two corners.
+void AddWall(Model& front, Vec2 from, Vec2 to, Color wall) {
+    front.Quad(to - from, wall.Shaded(0.8f)).At({(from + to) / 2.0f, 0});
+}
+
+/// The plinth and the drainpipe that every ground floor has.
+Model GroundFloorTrim(float width, Color wall) {
     Model front;
-    front.Quad({width, GROUND_FLOOR_HEIGHT}, wall.Shaded(0.8f)).On(0, 0, 0);
     AddLedge(front, {width, 0.4f, 0.04f}, 0.2f, wall.Shaded(0.55f)).Without(-engine::UP);
+    AddLedge(front, {0.09f, GROUND_FLOOR_HEIGHT, 0.1f}, GROUND_FLOOR_HEIGHT / 2, SLATE)
+        .Without(engine::UP)
+        .Without(-engine::UP)
+        .At(0.1f - width / 2, 0, 0);
     return front;
 }
 
-Model DoorModel(Color paint) {
+Model DoorModel(Color paint, Color trim) {
     Model door;
-    door.Box({1.15f, 2.25f, 0.06f}, BLACK).Without(engine::FORWARD).On(0, 0, -0.03f);
-    door.Quad({0.95f, 2.1f}, paint).On(0, 0.05f, -0.07f);
-    door.Quad({0.65f, 0.95f}, WARM_PANE).Glow(0.85f).At(0, 1.5f, -0.08f);
-    door.Quad({0.65f, 0.55f}, paint.Shaded(0.75f)).At(0, 0.5f, -0.08f);
-    door.Box({0.04f, 0.22f, 0.05f}, BRASS).At(0.39f, 1.05f, -0.09f);
+    door.Quad({1.0f, 2.2f}, paint).On(0, 0, -0.05f);
+    door.Quad({0.62f, 0.85f}, WARM_PANE.Shaded(0.85f)).FadeUp(LAMPLIGHT).Glow(0.85f).At(0, 1.55f, -0.06f);
+    door.Quad({0.035f, 0.85f}, paint).At(0, 1.55f, -0.07f);
+    door.Quad({0.62f, 0.035f}, paint).At(0, 1.55f, -0.07f);
+    door.Quad({0.26f, 0.6f}, paint.Shaded(0.7f)).At(0.18f, 0.58f, -0.06f).MirrorX();
+    door.Quad({0.045f, 0.22f}, BRASS).Glow(0.3f).At(0.4f, 1.05f, -0.07f);
+    AddLedge(door, {0.12f, 2.2f, 0.12f}, 1.1f, trim).Without(engine::UP).Without(-engine::UP).At(0.55f, 0, 0).MirrorX();
+    AddLedge(door, {1.3f, 0.12f, 0.15f}, 2.25f, trim).Without(engine::UP);
+    AddLedge(door, {1.3f, 0.1f, 0.22f}, 0.05f, GREY).Without(-engine::UP);
     return door;
 }
 
@@ -79,41 +95,30 @@ Model AwningModel(float width, Color cloth) {
     return awning;
 }
 
-/// A bottle, a jar, a bowl or a cake, flat and standing on the origin.
-Model WareModel(int kind, Color color) {
-    static const std::array<std::vector<Vec2>, 4> HALVES{{
-        {{0, 0}, {0.05f, 0}, {0.05f, 0.2f}, {0.018f, 0.26f}, {0.018f, 0.34f}, {0, 0.34f}},
-        {{0, 0}, {0.08f, 0}, {0.09f, 0.17f}, {0.06f, 0.2f}, {0.06f, 0.24f}, {0, 0.24f}},
-        {{0, 0}, {0.06f, 0}, {0.13f, 0.06f}, {0.15f, 0.14f}, {0, 0.19f}},
-        {{0, 0}, {0.13f, 0}, {0.13f, 0.15f}, {0.07f, 0.15f}, {0.07f, 0.23f}, {0, 0.23f}},
-    }};
-    const std::vector<Vec2>& half = HALVES[kind % HALVES.size()];
-    Model ware;
-    ware.Polygon(half, color.Shaded(0.75f)).FadeUp(color).MirrorX();
-    ware.Quad({1.9f * half[1].x, 0.05f}, CREAM).At(0, 0.1f, -0.008f);
-    return ware;
+/// A painted surround with a sill and glazing bars, for a hole of `size` that stands on the origin.
+Model SurroundModel(Vec2 size, Color paint) {
+    Model frame;
+    AddLedge(frame, {0.12f, size.y, 0.08f}, size.y / 2, paint)
+        .Without(-engine::UP)
+        .At(size.x / 2 + 0.05f, 0, 0)
+        .MirrorX();
+    AddLedge(frame, {size.x + 0.3f, 0.12f, 0.11f}, size.y + 0.05f, paint).Without(engine::UP);
+    AddLedge(frame, {size.x + 0.3f, 0.08f, 0.16f}, -0.04f, paint).Without(-engine::UP);
+    frame.Quad({0.045f, size.y}, paint).On(size.x / 6, 0, -0.01f).MirrorX();
+    return frame;
 }
 
-/// A lit room seen through glass: lamps over two shelves of wares.
-Model DisplayModel(float width, const Shop& shop) {
-    const int wares = int(width / 0.5f);
-    const int lamps = int(width / 1.1f);
-    Model display;
-    display.Box({width + 0.16f, 1.86f, 0.05f}, BLACK).Without(engine::FORWARD).At(0, 1.4f, -0.025f);
-    display.Quad({width, 1.7f}, Color::Hex(0xD9854A)).FadeUp(LAMPLIGHT).Glow().At(0, 1.4f, -0.06f);
-    display.Quad({width, 0.05f}, WOOD_DARK).Glow(0.7f).At(0, 0.8f, -0.07f).Repeat(2, {0, 0.5f, 0});
-    const std::array colors{shop.awning, GREEN, WOOD_DARK, shop.neon.Shaded(0.7f), TERRACOTTA};
-    for (int ware = 0; ware < 2 * wares; ++ware) {
-        display.Add(WareModel(ware + ware / 4, colors[ware * 3 % colors.size()]))
-            .Glow(0.8f)
-            .At(width * ((float(ware / 2) + 0.5f) / float(wares) - 0.5f), ware % 2 == 0 ? 0.825f : 1.325f, -0.07f);
-    }
-    display.Polygon({{-0.16f, 0}, {-0.02f, 0.15f}, {-0.01f, 0.35f}, {0.01f, 0.35f}, {0.02f, 0.15f}, {0.16f, 0}}, BROWN)
-        .Glow(0.7f)
-        .At(width * (0.5f / float(lamps) - 0.5f), 1.9f, -0.07f)
-        .Repeat(lamps, {width / float(lamps), 0, 0});
-    display.Quad({0.06f, 1.7f}, BLACK).At(0, 1.4f, -0.08f);
-    return display;
+/// Flowers in a trough that hangs from the origin.
+Model WindowBoxModel(Color bloom) {
+    Model box;
+    AddLedge(box, {1.05f, 0.18f, 0.24f}, -0.09f, WOOD_DARK).Without(-engine::UP);
+    box.Cone(0.17f, 0, 0.24f, GREEN, 4)
+        .FadeUp(LIME)
+        .Without(-engine::UP)
+        .On(-0.36f, 0, -0.14f)
+        .Repeat(4, {0.24f, 0, 0});
+    box.Disc(0.05f, bloom, 5).Glow(0.3f).At(-0.36f, 0.1f, -0.26f).Repeat(4, {0.24f, 0, 0});
+    return box;
 }
 
 } // namespace
@@ -129,10 +134,14 @@ Model UpperFloorsModel(float width, int storeys, Color wall, int seed, float bla
         .Without(engine::FORWARD);
     AddLedge(house, {width, 0.14f, 0.12f}, GROUND_FLOOR_HEIGHT + 0.07f, TrimOf(wall));
     AddLedge(house, {width, 0.3f, 0.3f}, top, TrimOf(wall)).Without(engine::UP);
-    house.Box({0.7f, 1.2f, 0.6f}, wall.Shaded(0.7f)).On(random.Range(-0.3f, 0.3f) * width, top, 1);
+    house.Box({0.7f, 1.2f, 0.6f}, wall.Shaded(0.7f))
+        .Without(engine::UP)
+        .Without(-engine::UP)
+        .Without(engine::FORWARD)
+        .On(random.Range(-0.3f, 0.3f) * width, top, 1);
     for (int storey = 0; storey < storeys; ++storey) {
         for (int column = 0; column < columns; ++column) {
-            house.Add(WindowModel(TrimOf(wall), random))
+            house.Add(WindowModel(TrimOf(wall), true, random))
                 .At(width * ((float(column) + 0.5f) / float(columns) - 0.5f),
                     GROUND_FLOOR_HEIGHT + blank + (float(storey) + 0.48f) * STOREY_HEIGHT, 0);
         }
@@ -141,23 +150,37 @@ Model UpperFloorsModel(float width, int storeys, Color wall, int seed, float bla
 }
 
 Model ShopFrontModel(float width, Color wall, const Shop& shop) {
-    const float displayWidth = width - 2.4f;
-    Model front = GroundFloorWall(width, wall);
-    front.Add(DisplayModel(displayWidth, shop)).At(-0.75f, 0, 0);
-    front.Add(DoorModel(shop.awning)).At(width / 2 - 1, 0, 0);
+    const Vec2 from{0.5f - width / 2, 0.62f};
+    const Vec2 to{width / 2 - 2, 2.25f};
+    const Vec3 sill{(from.x + to.x) / 2, from.y, 0};
+    const Color paint = shop.awning.Shaded(0.6f);
+    Model front = GroundFloorTrim(width, wall);
+    AddWall(front, {-width / 2, 0}, {from.x, GROUND_FLOOR_HEIGHT}, wall);
+    AddWall(front, {to.x, 0}, {width / 2, GROUND_FLOOR_HEIGHT}, wall);
+    AddWall(front, {from.x, 0}, {to.x, from.y}, wall);
+    AddWall(front, {from.x, to.y}, {to.x, GROUND_FLOOR_HEIGHT}, wall);
+    front.Add(ShopDisplayModel(to - from, shop.wares, shop.awning)).At(sill);
+    front.Add(SurroundModel(to - from, paint)).At(sill);
+    front.Add(DoorModel(shop.awning, paint)).At(width / 2 - 1, 0, 0);
     front.Add(AwningModel(width - 0.5f, shop.awning));
     AddLedge(front, {float(shop.name.size()) * 0.33f + 0.5f, 0.54f, 0.08f}, SHOP_SIGN_HEIGHT, NIGHT);
     front.Text(shop.name, 0.32f, shop.neon).Glow().At(0, SHOP_SIGN_HEIGHT, -0.1f);
     return front;
 }
 
-Model HomeFrontModel(float width, Color wall, int seed) {
+Model HomeFrontModel(float width, Color wall, int seed, bool isInReach) {
     engine::RandomGenerator random(seed);
-    Model front = GroundFloorWall(width, wall);
-    front.Add(DoorModel(seed % 2 == 0 ? TEAL : PLUM));
-    AddLedge(front, {1.5f, 0.1f, 0.4f}, 2.4f, TrimOf(wall));
+    Model front = GroundFloorTrim(width, wall);
+    AddWall(front, {-width / 2, 0}, {width / 2, GROUND_FLOOR_HEIGHT}, wall);
+    front.Add(DoorModel(seed % 2 == 0 ? TEAL : PLUM, TrimOf(wall)));
+    if (isInReach) {
+        front.Text(std::to_string(seed % 90 + 1), 0.16f, CREAM).At(0, 2.52f, -0.01f);
+    }
     for (float side : {-1.0f, 1.0f}) {
-        front.Add(WindowModel(TrimOf(wall), random)).At(side * width * 0.31f, 1.7f, 0);
+        front.Add(WindowModel(TrimOf(wall), false, random)).At(side * width * 0.31f, 1.7f, 0);
+        if (isInReach) {
+            front.Add(WindowBoxModel(seed % 2 == 0 ? PINK : YELLOW)).At(side * width * 0.31f, 0.95f, 0);
+        }
     }
     return front;
 }

@@ -1,6 +1,7 @@
 #include "content/models/street/StreetFurniture.h"
 
 #include "content/models/Palette.h"
+#include "content/models/decor/Plants.h"
 #include "engine/math/RandomGenerator.h"
 
 namespace content {
@@ -62,7 +63,10 @@ Model HydrantModel() {
 Model HedgeModel() {
     Model hedge;
     hedge.TaperedBox({HEDGE_SIZE.x - 0.1f, HEDGE_SIZE.z - 0.1f}, {HEDGE_SIZE.x, HEDGE_SIZE.z}, 0.4f, WOOD).On(0, 0, 0);
-    hedge.Ellipsoid({0.3f, 0.27f, 0.26f}, CROWN, 7).FadeUp(LIME).At(-0.42f, 0.48f, 0).Repeat(3, {0.42f, 0, 0});
+    hedge.Quad({HEDGE_SIZE.x - 0.1f, HEDGE_SIZE.z - 0.1f}, BROWN.Shaded(0.6f)).Pitch(90).At(0, 0.404f, 0);
+    for (int plant = 0; plant < 3; ++plant) {
+        hedge.Add(FoliageModel(0.36f, 7, plant)).At(0.42f * float(plant - 1), 0.4f, 0);
+    }
     return hedge;
 }
 
@@ -74,9 +78,13 @@ Model RoadBarrierModel() {
         .Repeat(5, {0.42f, 0, 0});
     Model barrier;
     barrier.Add(board).Glow(0.2f).At(0, 0.5f, 0).Repeat(2, {0, 0.42f, 0});
-    barrier.Box({0.06f, 1.1f, 0.06f}, GREY).On(0.9f, 0, 0.05f).MirrorX();
-    barrier.Box({0.16f, 0.12f, 0.55f}, BLACK).On(0.9f, 0, 0.05f).MirrorX();
-    barrier.Cylinder(0.09f, 0.07f, NEON_AMBER).Pitch(90).Glow().At(0.9f, 1.18f, 0.05f);
+    barrier.Box({0.06f, 1.1f, 0.06f}, GREY).Without(-engine::UP).Without(engine::FORWARD).On(0.9f, 0, 0.05f).MirrorX();
+    barrier.Box({0.16f, 0.12f, 0.55f}, BLACK)
+        .Without(-engine::UP)
+        .Without(engine::FORWARD)
+        .On(0.9f, 0, 0.05f)
+        .MirrorX();
+    barrier.Disc(0.09f, NEON_AMBER, 8).Glow().At(0.9f, 1.18f, 0.05f);
     return barrier;
 }
 

@@ -5,6 +5,7 @@
 #include "content/models/decor/NeonArt.h"
 #include "content/models/decor/Planter.h"
 #include "content/models/decor/Posters.h"
+#include "content/models/decor/Seating.h"
 #include "content/world/club/Furnishing.h"
 
 namespace content {
@@ -43,7 +44,7 @@ void AddBackdrop(const Scenery& bay, int number, Color neon, Poster poster) {
     Model panel;
     panel.Extrude(edge, 0.06f, INDIGO_DARK).Without(engine::FORWARD);
     panel.Tube(Upright(edge), 0.016f, neon).Glow().At(0, 0, -0.04f);
-    panel.Add(PosterModel(poster)).Scale({0.9f, 0.9f, 1}).At(-0.37f, 2.4f, -0.03f);
+    panel.Add(PosterModel(poster)).Scale({0.82f, 0.82f, 1}).At(-0.37f, 2.46f, -0.03f);
     panel.Add(NumberNeonModel(number, neon)).Scale({1.35f, 1.35f, 1}).At(NUMBER);
     for (int bar = 0; bar < 9; ++bar) {
         const float height = 0.25f + 0.09f * float((bar * bar + 3 * bar + number * (bar + 2)) % 7);
@@ -93,6 +94,24 @@ void AddCoveLights(const Scenery& club) {
     addStrip(OnRightWall(ROOM_DEPTH / 2, ROOM_HEIGHT - 0.2f), ROOM_DEPTH, NEON_VIOLET);
 }
 
+/// A chain of neon hexagons under the ceiling, over the way in.
+void AddHoneycomb(const Scenery& club) {
+    constexpr float RADIUS = 0.56f;
+    constexpr int CELLS = 7;
+    constexpr float PITCH = RADIUS * 1.5f;
+    Model comb;
+    for (int cell = 0; cell < CELLS; ++cell) {
+        const Color neon = engine::Lerp(NEON_CYAN, NEON_MAGENTA, float(cell) / (CELLS - 1));
+        comb.Torus(RADIUS - 0.06f, 0.024f, neon, 6, 3)
+            .Glow()
+            .At(PITCH * float(cell - CELLS / 2), 0, RADIUS * (cell % 2 == 0 ? 0.433f : -0.433f));
+    }
+    const Scenery honeycomb = club.Put("Honeycomb", {{0.9f, ROOM_HEIGHT - 0.03f, 3.16f}}).Show(comb);
+    for (const auto& [x, neon] : {std::pair(-1.5f, NEON_CYAN), std::pair(1.5f, NEON_MAGENTA)}) {
+        honeycomb.Lamp({x, -0.45f, 0}, {.color = neon, .intensity = 0.16f, .range = 2, .radius = 0.3f, .length = 2.6f});
+    }
+}
+
 } // namespace
 
 void AddGamingFloor(const Scenery& club) {
@@ -111,6 +130,8 @@ void AddGamingFloor(const Scenery& club) {
     }
     AddDivider(club);
     AddCoveLights(club);
+    AddHoneycomb(club);
+    club.Put("Runner", {{1.0f, 0, 8.15f}}).Show(RugModel({6.2f, 1.3f}, TEAL.Shaded(0.55f), SKY));
 
     AddPalm(club, {{5.95f, 0, 9.0f}}, WHITE);
     AddNeonSign(club, OnRightWall(9.9f, 2.0f), LightningNeonModel(), NEON_AMBER, {0.5f, 0.8f});

@@ -14,8 +14,8 @@ constexpr float DADO_HEIGHT = 0.95f;
 constexpr float SILL_HEIGHT = 0.6f;
 constexpr float HEAD_HEIGHT = DOOR_SIZE.y;
 constexpr Color FACADE = Color::Hex(0x34346B);
-constexpr Color DARK_PLANK = Color::Hex(0x8E6448);
-constexpr Color LIGHT_PLANK = Color::Hex(0xAA7E5A);
+constexpr Color DARK_PLANK = Color::Hex(0x86604A);
+constexpr Color LIGHT_PLANK = Color::Hex(0xA67E5E);
 
 /// A stretch of the front wall, from one x to another.
 struct Stretch {
@@ -38,6 +38,7 @@ Model FloorModel() {
     constexpr int ROWS = 50;
     constexpr float PLANK_WIDTH = 2 * ROOM_HALF_WIDTH / ROWS;
     constexpr float PLANK_LENGTH = 1.5f;
+    constexpr float SEAM = 0.012f;
     engine::RandomGenerator random(7);
     Model floor;
     for (int row = 0; row < ROWS; ++row) {
@@ -46,8 +47,12 @@ Model FloorModel() {
             const float from = std::max(start, 0.0f);
             const float to = std::min(start + PLANK_LENGTH, ROOM_DEPTH);
             const Color tone = engine::Lerp(DARK_PLANK, LIGHT_PLANK, random.Range(0.0f, 1.0f));
-            floor.Quad({PLANK_WIDTH, to - from}, tone).Pitch(90).At(x, 0, (from + to) / 2);
+            floor.Quad({PLANK_WIDTH - SEAM, to - from}, tone.Shaded(0.93f))
+                .FadeUp(tone.Shaded(1.05f))
+                .Pitch(90)
+                .At(x, 0, (from + to) / 2);
         }
+        floor.Quad({SEAM, ROOM_DEPTH}, DARK_PLANK.Shaded(0.8f)).Pitch(90).At(x + PLANK_WIDTH / 2, 0, ROOM_DEPTH / 2);
     }
     return floor;
 }
@@ -67,6 +72,12 @@ Model WallModel(float width) {
     Model wall;
     AddBand(wall, width, 0, DADO_HEIGHT, INDIGO_DARK);
     AddBand(wall, width, DADO_HEIGHT, ROOM_HEIGHT, INDIGO);
+    const int boards = std::max(int(width / 0.65f), 1);
+    const float pitch = width / float(boards);
+    wall.Quad({pitch - 0.12f, DADO_HEIGHT - 0.32f}, INDIGO_DARK)
+        .FadeUp(INDIGO)
+        .On((pitch - width) / 2, 0.2f, -0.006f)
+        .Repeat(boards, {pitch, 0, 0});
     AddMoulding(wall, width, 0, {0.02f, 0.12f}, WOOD_DARK);
     AddMoulding(wall, width, DADO_HEIGHT - 0.03f, {0.025f, 0.06f}, WOOD);
     return wall;

@@ -4,6 +4,7 @@
 #include "content/models/decor/Fittings.h"
 #include "content/models/decor/NeonArt.h"
 #include "content/models/decor/Posters.h"
+#include "content/models/decor/Workshop.h"
 #include "content/world/club/Furnishing.h"
 
 namespace content {
@@ -15,6 +16,7 @@ namespace {
 
 constexpr Vec2 APRON_FROM{-ROOM_HALF_WIDTH, 6.95f};
 constexpr Vec2 APRON_TO{-3.5f, ROOM_DEPTH};
+constexpr float WORKSHOP_Z = 8.75f;
 
 Model ScreenSymbol(Color color) {
     Model symbol;
@@ -62,8 +64,13 @@ void AddStockCorner(const Scenery& club) {
     club.Put("GoodsDoor", OnBackWall(-5.0f)).Show(RollerDoorModel({2.3f, 2.3f}));
     club.Put("Extinguisher", OnBackWall(-3.4f, 1.05f)).Show(ExtinguisherModel());
     club.Put("NetworkCabinet", OnLeftWall(9.9f, 2.0f)).Show(NetworkCabinetModel(ROOM_HEIGHT - 2.0f));
-    club.Put("Poster", OnLeftWall(7.6f, 1.85f)).Show(PosterModel(Poster::Heart));
-    club.Put("Poster", OnLeftWall(8.6f, 1.85f)).Show(PosterModel(Poster::Castle));
+    club.Put("Poster", OnLeftWall(TRASH_CART.position.z, 2.05f)).Show(PosterModel(Poster::Heart));
+    club.Put("Poster", OnBackWall(-3.35f, 2.3f)).Show(PosterModel(Poster::Castle));
+    club.Put("Pegboard", OnLeftWall(WORKSHOP_Z, 1.62f)).Show(PegboardModel());
+    club.Put("Spares", OnLeftWall(WORKSHOP_Z, 2.25f)).Show(SparesShelfModel());
+    club.Put("HandTruck", OnLeftWall(WORKSHOP_Z - 0.3f))
+        .Show(HandTruckModel())
+        .Solid({-HAND_TRUCK_SIZE.x / 2, 0, -HAND_TRUCK_SIZE.z}, {HAND_TRUCK_SIZE.x / 2, HAND_TRUCK_SIZE.y, 0});
 
     const float racksZ = RACKS[1].position.z;
     AddNeonSign(club, OnLeftWall(racksZ - 0.95f, 2.55f), DrinkNeonModel(), NEON_AMBER, {0.5f, 0.6f});
@@ -74,7 +81,8 @@ void AddStockCorner(const Scenery& club) {
         AddDownlight(club, RACKS[1].ToWorld({aside, 0, -1.1f}), 1.5f);
     }
     AddWallLamp(club, OnBackWall(-5.0f, 2.8f));
-    AddDownlight(club, {-5.3f, 0, 7.9f}, 2.2f);
+    club.Lamp({-5.0f, 2.0f, 9.2f}, {.color = LAMPLIGHT, .intensity = 0.6f, .range = 4, .radius = 0.4f});
+    AddDownlight(club, {-5.1f, 0, 8.0f}, 2.8f);
     AddDownlight(club, {-5.0f, 0, 9.55f}, 2.2f);
     AddPendant(club, {-3.4f, 2.6f, racksZ + 0.4f}, TEAL, 0.9f);
 }

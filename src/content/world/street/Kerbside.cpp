@@ -49,7 +49,6 @@ void AddCars(const Scenery& street) {
     park(-13, NEAR_KERB_Z - 1.05f, 180, TEAL);
     park(2.5f, FAR_KERB_Z + 1.05f, 0, RED);
     park(-9.5f, FAR_KERB_Z + 1.05f, 0, WHITE);
-    park(15, FAR_KERB_Z + 1.05f, 0, BLUE);
 }
 
 void AddBarriers(const Scenery& street) {

@@ -40,7 +40,8 @@ void AddTerrace(const Scenery& street, Vec2 left, Vec2 right, std::initializer_l
                 .Halo({0, SHOP_SIGN_HEIGHT, -0.3f}, house.shop->neon.WithAlpha(0.25f), 0.5f, 1.4f)
                 .Lamp({-0.7f, 1.7f, -0.9f}, {.color = LAMPLIGHT, .intensity = 0.6f, .range = 5, .length = width / 2});
         } else {
-            plot.Show(HomeFrontModel(width, house.wall, seed));
+            const bool isInReach = std::abs(middle.x) < STREET_HALF_LENGTH;
+            plot.Show(HomeFrontModel(width, house.wall, seed, isInReach));
         }
         middle += step;
     }
@@ -119,8 +120,9 @@ void AddNeighbours(const Scenery& street) {
     };
     addNear(-CORNER_X, WestOf(WEST_PASSAGE), {{DUSK_BLUE, 2}, {SAND, 1}});
     addNear(EastOf(WEST_PASSAGE), -ROOM_HALF_WIDTH - WALL_THICKNESS,
-            {{SAGE, 2}, {BRICK, 1, Shop{"VINYL", NEON_AMBER, PURPLE}}});
-    addNear(EastOf(CLUB_PASSAGE), WestOf(EAST_PASSAGE), {{SAND, 2, Shop{"KEBAB", NEON_RED, GREEN}}, {MAUVE, 1}});
+            {{SAGE, 2}, {BRICK, 1, Shop{"VINYL", NEON_AMBER, PURPLE, Wares::Records}}});
+    addNear(EastOf(CLUB_PASSAGE), WestOf(EAST_PASSAGE),
+            {{SAND, 2, Shop{"KEBAB", NEON_RED, GREEN, Wares::Bottles}}, {MAUVE, 1}});
     addNear(EastOf(EAST_PASSAGE), CORNER_X, {{SAGE, 2}});
 
     const auto addFar = [&](float east, float west, std::initializer_list<House> houses) {
@@ -129,17 +131,22 @@ void AddNeighbours(const Scenery& street) {
     addFar(CORNER_X, EastOf(FAR_EAST_PASSAGE), {{MAUVE, 2}, {DUSK_BLUE, 1}});
     addFar(WestOf(FAR_EAST_PASSAGE), EastOf(FAR_WEST_PASSAGE),
            {{SAND, 1},
-            {SAGE, 2, Shop{"SUSHI", NEON_MAGENTA, BLUE}},
-            {BRICK, 1, Shop{"PIZZA", NEON_AMBER, RED}},
-            {DUSK_BLUE, 2, Shop{"MOKKA", NEON_CYAN, TEAL}},
-            {MAUVE, 1, Shop{"RAMEN", NEON_RED, ORANGE}},
+            {SAGE, 2, Shop{"SUSHI", NEON_MAGENTA, BLUE, Wares::Bowls}},
+            {BRICK, 1, Shop{"PIZZA", NEON_AMBER, RED, Wares::Pizzas}},
+            {DUSK_BLUE, 2, Shop{"MOKKA", NEON_CYAN, TEAL, Wares::Cups}},
+            {MAUVE, 1, Shop{"RAMEN", NEON_RED, ORANGE, Wares::Bowls}},
             {SAND, 2}});
     addFar(WestOf(FAR_WEST_PASSAGE), -CORNER_X, {{SAGE, 1}, {BRICK, 2}});
 
-    AddTerrace(street, {STREET_END_X, 11}, {STREET_END_X, -24},
-               {{BRICK, 1}, {DUSK_BLUE, 2}, {SAND, 2, Shop{"HOTEL", NEON_CYAN, PLUM}}, {MAUVE, 1}, {SAGE, 1}});
+    AddTerrace(
+        street, {STREET_END_X, 11}, {STREET_END_X, -24},
+        {{BRICK, 1}, {DUSK_BLUE, 2}, {SAND, 2, Shop{"HOTEL", NEON_CYAN, PLUM, Wares::Bottles}}, {MAUVE, 1}, {SAGE, 1}});
     AddTerrace(street, {-STREET_END_X, -24}, {-STREET_END_X, 11},
-               {{SAND, 1}, {SAGE, 1}, {BRICK, 1, Shop{"JAZZ", NEON_MAGENTA, BLUE}}, {MAUVE, 2}, {DUSK_BLUE, 1}});
+               {{SAND, 1},
+                {SAGE, 1},
+                {BRICK, 1, Shop{"JAZZ", NEON_MAGENTA, BLUE, Wares::Bottles}},
+                {MAUVE, 2},
+                {DUSK_BLUE, 1}});
 
     for (const Passage& passage : PASSAGES) {
         AddPassage(street, passage);
