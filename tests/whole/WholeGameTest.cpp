@@ -10,8 +10,9 @@ WholeGameTest::Report WholeGameTest::Play(const std::string& arguments, const st
     return Launch(arguments, locale, "").back();
 }
 
-std::vector<WholeGameTest::Report> WholeGameTest::Script(const std::vector<std::string>& commands) {
-    return Launch("script", "en_US", fmt::format("{}\n", fmt::join(commands, "\n")));
+std::vector<WholeGameTest::Report> WholeGameTest::Script(const std::vector<std::string>& commands,
+                                                         const std::string& locale) {
+    return Launch("script", locale, fmt::format("{}\n", fmt::join(commands, "\n")));
 }
 
 std::vector<WholeGameTest::Report> WholeGameTest::Launch(const std::string& arguments, const std::string& locale,

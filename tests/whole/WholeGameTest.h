@@ -15,7 +15,7 @@ protected:
     /// The report of a launch with those arguments, which fails the test unless it is ok.
     Report Play(const std::string& arguments, const std::string& locale = "en_US");
     /// The answers to those script commands, and last the report.
-    std::vector<Report> Script(const std::vector<std::string>& commands);
+    std::vector<Report> Script(const std::vector<std::string>& commands, const std::string& locale = "en_US");
     /// The game as the next launch finds it, a second after its start.
     Report NextStart() { return Script({"wait 1", "state"}).at(1); }
 
