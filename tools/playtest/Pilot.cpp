@@ -6,6 +6,7 @@
 #include "engine/ui/Rectangle.h"
 #include "game/core/PlayerRotationController.h"
 #include "playtest/Failure.h"
+#include "playtest/HeldKey.h"
 #include "playtest/Session.h"
 
 namespace playtest {
@@ -43,8 +44,21 @@ void Pilot::WalkTo(Vec3 place, Vec3 view) {
         _session.Step();
     }
     LetGo();
-    throw Setback(fmt::format("stuck at ({:.2f}, {:.2f}) on the way to ({:.2f}, {:.2f})", Position().x, Position().z,
-                              place.x, place.z));
+    const Vec3 stuckAt = Position();
+    BackOut();
+    throw Setback(fmt::format("stuck at ({:.2f}, {:.2f}) on the way to ({:.2f}, {:.2f})", stuckAt.x, stuckAt.z, place.x,
+                              place.z));
+}
+
+void Pilot::BackOut() {
+    constexpr std::array KEYS{Key::S, Key::A, Key::W, Key::D};
+    const auto isOnTheMesh = [this] { return _sightlines.Mesh().NearestPosition(Position(), 0.1f).has_value(); };
+    for (const Key key : KEYS) {
+        if (!isOnTheMesh()) {
+            const HeldKey held(_session, key);
+            _session.WaitUntil(isOnTheMesh, 0.7f);
+        }
+    }
 }
 
 void Pilot::LookAt(Vec3 point) {

@@ -35,6 +35,8 @@ private:
     /// Each sets a thumb for the next frame, and tells how far there is to go: metres, and degrees.
     float Steer(engine::Vec3 place);
     float Turn(engine::Vec3 point);
+    /// Of a gap too narrow for the mesh, where the nearest way may be on the far side of something.
+    void BackOut();
     void Grip(Finger& thumb, const engine::SceneObject& control);
 
     Session& _session;
