@@ -2,8 +2,10 @@
 #include "content/world/Layout.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/club/PCComponent.h"
 #include "game/customers/PlayGameState.h"
+#include "game/presentation/LocalizationManager.h"
 #include "playtest/Failure.h"
 #include "playtest/Owner.h"
 #include "playtest/Scenarios.h"
@@ -23,6 +25,14 @@ constexpr float SETTLE = 0.7f;
 constexpr float FADE = 2.2f;
 constexpr float LONGEST_TOUR = 3600; // game seconds
 
+/// The tables that the picture of the full club shows, and the two in its foreground.
+constexpr std::array TABLES_IN_VIEW{1, 2, 4, 5, 6};
+constexpr int FRONT_TABLES = 2;
+
+bool IsInView(const Table& table) {
+    return std::ranges::count(TABLES_IN_VIEW, table.TableNumber()) > 0;
+}
+
 /// The feet, and the point that is looked at.
 struct Viewpoint {
     Vec3 from;
@@ -37,9 +47,9 @@ Viewpoint Beside(const Table& table) {
     return Around(layout::TABLES[table.TableNumber() - 1], {{-1.35f, 0, -2.0f}, {0.1f, 1.15f, -0.2f}});
 }
 
-/// From the staff's side, a little askew so that the second in the queue shows too.
+/// From the staff's side.
 Viewpoint AcrossTheCounter(const layout::Pose& head) {
-    return Around(head, {{0.4f, 0, 1.75f}, {0, 1.25f, 0}});
+    return Around(head, {{0, 0, 1.8f}, {0, 1.25f, 0}});
 }
 
 /// Walks through a thriving club and takes one picture of each place and each screen.
@@ -58,7 +68,7 @@ public:
         _counter.CloseSettings();
         View("front", {{layout::DOOR_X + 4.2f, 0, -6.6f}, {layout::DOOR_X - 3.2f, 2.5f, 0}});
         View("street", {{layout::DOOR_X + 4, 0, -3.2f}, {-15, 2.4f, -7}});
-        View("neighbours", {{-6.6f, 0, -4.4f}, {-10, 1.7f, 0}});
+        View("neighbours", {{-7.6f, 0, -4.6f}, {-10.5f, 1.9f, 0}});
         View("counter", {{0.8f, 0, 2.0f}, layout::COUNTER.ToWorld({0.2f, 1.3f, 0})});
         View("lounge", {{0.6f, 0, 3.9f}, {5.5f, 1.2f, 1.4f}});
         View("shelves", Around(layout::RACKS[1], {{0.5f, 0, -2.2f}, {0, 1.2f, 0}}));
@@ -75,7 +85,7 @@ public:
         _counter.Buy(*_club.products.AllProductsData().front());
         Shot("shop-products", FADE);
         _counter.LeaveShop();
-        View("deliveries", {{-2.6f, 0, 7.5f}, {-5.6f, 1.05f, 9.0f}});
+        View("deliveries", {{-1.9f, 0, 7.7f}, {-5.6f, 1.0f, 8.9f}});
     }
 
     /// Gives a table a new chair.
@@ -89,7 +99,7 @@ public:
         _hands.PickUp(*_club.Boxes().front());
         Shot("component-box");
         _hands.OpenBox();
-        View("ghost", Around(layout::TABLES[5], {{-1.75f, 0, -2.3f}, {-0.6f, 1.12f, -0.35f}}));
+        View("ghost", Around(layout::TABLES[5], {{-1.3f, 0, -2.55f}, {-0.55f, 1.2f, -0.35f}}));
         _hands.Install(table);
     }
 
@@ -104,7 +114,7 @@ public:
         _hands.TakeTool(_club.broom);
         const Garbage& litter =
             **std::ranges::find_if(_club.litter, [](const Garbage* piece) { return piece->Object().IsActive(); });
-        _pilot.WalkUpTo(litter.Object());
+        _pilot.WalkTo(Flattened(litter.Object().Position()) - FORWARD * 1.9f, litter.Object().Position());
         _pilot.AimAt(litter.Object());
         Shot("broom");
         _hands.PutToolBack();
@@ -152,8 +162,8 @@ private:
             Shot("runaway", 0);
         }
         if (_hands.Strike(*runaway)) {
-            _pilot.LookAt(body.Position() + _club.player.Object().Forward() + UP * 0.6f);
-            Shot("ragdoll", 0.1f);
+            _pilot.LookAt(body.Position() + _club.player.Object().Forward() + UP * 0.9f);
+            Shot("ragdoll");
         }
         return true;
     }
@@ -197,7 +207,8 @@ private:
     bool ShowTables() {
         const std::size_t taken = _taken.size();
         if (IsFull()) {
-            View("full-club", {{3.5f, 0, 4.5f}, {-0.6f, 1.25f, 7.6f}}, [&] { return IsFull(); });
+            View(
+                "full-club", {{4.1f, 0, 4.2f}, {-0.3f, 1.5f, 8.6f}}, [&] { return IsFull(); }, 0);
         }
         for (const CustomerNPC* customer : _club.Customers()) {
             if (customer->PlayGameState().IsPlaying() && customer->CanInteract()) {
@@ -212,18 +223,39 @@ private:
         return _taken.size() > taken;
     }
 
-    /// All but one of the five customers that there can be are playing, two of them at the front, and no table is
-    /// dirty.
+    /// Turns away those who ask for a table that the picture of the full club would not show.
+    bool SeatInView() {
+        const CustomerNPC* guest = _club.WaitingIn("ReservationState");
+        if (!guest || _taken.contains("full-club") || !_club.tables.GetAvailableTable()) {
+            return false;
+        }
+        _counter.OpenReservation(*guest);
+        const auto isAskedFor = [&](int table) {
+            const std::string name = fmt::format("{}-{}", LocalizationManager::GetTranslate("Text_Pc_Key"), table);
+            return _club.reservation._clientDescriptionText->Text().find(name) != std::string::npos;
+        };
+        if (std::ranges::any_of(TABLES_IN_VIEW, isAskedFor)) {
+            _counter.AnswerReservation();
+        } else {
+            _hands.GetControls().Tap(_club.reservation._cancelBtn->Object());
+        }
+        return true;
+    }
+
+    /// Four of the five customers that there can be play in view, the front tables are taken, and little is left to do.
     bool IsFull() const {
         int playing = 0;
         int atTheFront = 0;
+        int ordering = 0;
         for (const CustomerNPC* customer : _club.Customers()) {
-            if (customer->PlayGameState().IsPlaying()) {
+            if (customer->PlayGameState().IsPlaying() && IsInView(*customer->Table)) {
                 ++playing;
-                atTheFront += customer->Table->TableNumber() <= 2 ? 1 : 0;
+                atTheFront += customer->Table->TableNumber() <= FRONT_TABLES ? 1 : 0;
+                ordering += customer->CanInteract() ? 1 : 0;
             }
         }
-        return playing >= 4 && atTheFront == 2 && std::ranges::none_of(_club.ShownTables(), &Table::HasGarbage);
+        return playing >= 4 && atTheFront == FRONT_TABLES && ordering <= 1 &&
+               std::ranges::none_of(_club.ShownTables(), &Table::HasGarbage);
     }
 
     bool IsStoodOn(const layout::Pose& place) const {

@@ -46,10 +46,11 @@ AnimatorController HeldTool(const std::string& parameter, const ClipPtr& use) {
 
 ClipPtr SwingClip() {
     return AnimationClip("Swing", 0.62f, LOOP)
-        .Move(
-            "",
-            {{0, Vec3(0)}, {0.13f, {0.06f, 0.1f, 0}}, {0.25f, {-0.2f, 0.16f, 0.16f}}, {0.34f, {-0.45f, 0.02f, 0.05f}}})
-        .Turn("", {{0, Vec3(0)}, {0.13f, {-16, 8, -14}}, {0.25f, {48, -14, 8}}, {0.34f, {60, -50, 24}}})
+        .Move("", {{0, Vec3(0)},
+                   {0.13f, {0.06f, 0.03f, -0.02f}},
+                   {0.25f, {-0.12f, 0.04f, -0.03f}},
+                   {0.34f, {-0.38f, 0, -0.03f}}})
+        .Turn("", {{0, Vec3(0)}, {0.13f, {-16, 8, -14}}, {0.25f, {26, -14, 12}}, {0.34f, {44, -45, 24}}})
         .AddEvent(0.14f, WHOOSH_CUE)
         .AddEvent(0.25f, IMPACT_CUE)
         .Share();
@@ -80,7 +81,7 @@ game::HandInstrumentControllerBase& AddBat(SceneObject& stand) {
                                                             .speed = 3.2f,
                                                             .gravity = 4,
                                                             .drag = 2.5f,
-                                                            .startSize = 0.09f,
+                                                            .startSize = 0.07f,
                                                             .endSize = 0.02f,
                                                             .startColor = palette::LAMPLIGHT,
                                                             .endColor = palette::NEON_AMBER.WithAlpha(0),
@@ -93,7 +94,7 @@ game::HandInstrumentControllerBase& AddBat(SceneObject& stand) {
 }
 
 game::HandInstrumentControllerBase& AddBroom(SceneObject& stand) {
-    SceneObject& model = AddTool(stand, "Broom", BroomModel(), BROOM_REST, {-0.14f, -0.06f, 0.9f}, {-78, 0, -18});
+    SceneObject& model = AddTool(stand, "Broom", BroomModel(), BROOM_REST, {-0.14f, -0.06f, 0.9f}, {-82, 0, -14});
     SceneObject& tool = *model.Parent();
 
     auto& animator =

@@ -66,25 +66,26 @@ inline constexpr Pose DIVIDER{{0.2f, 0, 6.85f}, 0};
 inline constexpr Vec3 DIVIDER_SIZE{4.4f, 1.0f, 0.36f};
 inline constexpr Pose MONITOR_BOX{{0.9f, 0, 5.1f}, -15};
 
-// The counter and its queues. The first place of each is at the counter.
+// The counter and its queues. The first place of each is at the counter, and the others are staggered so that faces
+// show from there.
 
 /// Its front is the customers' side.
 inline constexpr Pose COUNTER{{-3.6f, 0, 1.85f}, -90};
 inline constexpr Vec3 COUNTER_SIZE{3.7f, 1.0f, 0.7f};
 inline constexpr std::array<Pose, 4> DESK_QUEUE{{
     {{-2.7f, 0, 3.1f}, -90},
-    {{-1.8f, 0, 3.1f}, -90},
+    {{-1.8f, 0, 3.5f}, -90},
     {{-0.9f, 0, 3.1f}, -90},
-    {{0.0f, 0, 3.1f}, -90},
+    {{0.0f, 0, 3.45f}, -90},
 }};
 inline constexpr std::array<Pose, 7> CHECKOUT_QUEUE{{
     {{-2.7f, 0, 1.1f}, -90},
-    {{-1.8f, 0, 1.1f}, -90},
+    {{-1.8f, 0, 1.5f}, -90},
     {{-0.9f, 0, 1.1f}, -90},
-    {{0.0f, 0, 1.1f}, -90},
-    {{0.0f, 0, 2.0f}, 180},
-    {{-0.9f, 0, 2.0f}, 90},
-    {{-1.8f, 0, 2.0f}, 90},
+    {{0.0f, 0, 1.35f}, -90},
+    {{0.0f, 0, 2.25f}, 180},
+    {{-0.9f, 0, 2.15f}, 90},
+    {{-1.8f, 0, 2.4f}, 90},
 }};
 
 // The staff's side. Each size is the room that is kept free for the thing, and that people walk around.

@@ -77,9 +77,9 @@ Model CounterModel(Vec3 size, float tillX, float bellX) {
     door.Box({0.16f, 0.02f, 0.03f}, BRASS).At(0, 0.78f, 0.02f);
     counter.Add(door).At(-1.44f, 0, size.z / 2 - 0.03f).Repeat(5, {0.71f, 0, 0});
 
-    counter.Add(TillModel()).Yaw(8).At(tillX + 0.62f, size.y, 0.06f);
+    counter.Add(TillModel()).Yaw(-10).At(tillX - 0.54f, size.y, 0.06f);
     counter.Add(BellModel()).At(bellX + 0.32f, size.y, -0.16f);
-    counter.Add(PotPlantModel(WHITE, 2)).At(-size.x / 2 + 0.25f, size.y, 0);
+    counter.Add(PotPlantModel(WHITE, 2)).At(0.15f, size.y, -0.18f);
     counter.Add(MugModel(YELLOW)).At(bellX - 0.5f, size.y, 0.2f);
     counter.Box({0.3f, 0.02f, 0.22f}, CREAM).Yaw(-10).On(bellX - 0.05f, size.y, 0.12f);
     counter.Box({0.012f, 0.024f, 0.225f}, PLUM).Yaw(-10).On(bellX - 0.05f, size.y, 0.12f);

@@ -12,6 +12,8 @@ namespace {
 constexpr Color LEAF = Color::Hex(0x2F8F55);
 constexpr Color SOIL = Color::Hex(0x33221A);
 constexpr float GOLDEN_ANGLE = 137.5f;
+/// Light comes through a leaf, so its shaded side is never black.
+constexpr float SHEEN = 0.25f;
 
 /// From the origin along +z, folded along its rib and drooping at the tip.
 Model LeafModel(float length, float width, Color color) {
@@ -19,8 +21,8 @@ Model LeafModel(float length, float width, Color color) {
     const Vec3 edge{width / 2, length * 0.16f, length * 0.5f};
     const Vec3 tip{0, -length * 0.08f, length};
     Model leaf;
-    leaf.Face({Vec3(0), rib, edge}, color).MirrorX().TwoSided();
-    leaf.Face({rib, tip, edge}, color.Shaded(1.12f)).MirrorX().TwoSided();
+    leaf.Face({Vec3(0), rib, edge}, color).MirrorX().TwoSided().Glow(SHEEN);
+    leaf.Face({rib, tip, edge}, color.Shaded(1.12f)).MirrorX().TwoSided().Glow(SHEEN);
     return leaf;
 }
 

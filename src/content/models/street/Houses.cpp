@@ -1,6 +1,7 @@
 #include "content/models/street/Houses.h"
 
 #include "content/models/Palette.h"
+#include "content/models/decor/Plants.h"
 #include "engine/math/RandomGenerator.h"
 
 namespace content {
@@ -71,7 +72,7 @@ Model DoorModel(Color paint, Color trim) {
     door.Quad({0.62f, 0.85f}, WARM_PANE.Shaded(0.85f)).FadeUp(LAMPLIGHT).Glow(0.85f).At(0, 1.55f, -0.06f);
     door.Quad({0.035f, 0.85f}, paint).At(0, 1.55f, -0.07f);
     door.Quad({0.62f, 0.035f}, paint).At(0, 1.55f, -0.07f);
-    door.Quad({0.26f, 0.6f}, paint.Shaded(0.7f)).At(0.18f, 0.58f, -0.06f).MirrorX();
+    door.Quad({0.62f, 0.6f}, paint.Shaded(0.6f)).FadeUp(paint.Shaded(0.8f)).At(0, 0.58f, -0.06f);
     door.Quad({0.045f, 0.22f}, BRASS).Glow(0.3f).At(0.4f, 1.05f, -0.07f);
     AddLedge(door, {0.12f, 2.2f, 0.12f}, 1.1f, trim).Without(engine::UP).Without(-engine::UP).At(0.55f, 0, 0).MirrorX();
     AddLedge(door, {1.3f, 0.12f, 0.15f}, 2.25f, trim).Without(engine::UP);
@@ -108,16 +109,11 @@ Model SurroundModel(Vec2 size, Color paint) {
     return frame;
 }
 
-/// Flowers in a trough that hangs from the origin.
-Model WindowBoxModel(Color bloom) {
+/// Plants in a trough that hangs from the origin.
+Model WindowBoxModel(int seed) {
     Model box;
-    AddLedge(box, {1.05f, 0.18f, 0.24f}, -0.09f, WOOD_DARK).Without(-engine::UP);
-    box.Cone(0.17f, 0, 0.24f, GREEN, 4)
-        .FadeUp(LIME)
-        .Without(-engine::UP)
-        .On(-0.36f, 0, -0.14f)
-        .Repeat(4, {0.24f, 0, 0});
-    box.Disc(0.05f, bloom, 5).Glow(0.3f).At(-0.36f, 0.1f, -0.26f).Repeat(4, {0.24f, 0, 0});
+    AddLedge(box, {0.9f, 0.18f, 0.24f}, -0.09f, WOOD_DARK).Without(-engine::UP);
+    box.Add(FoliageModel(0.3f, 4, seed)).At(0.2f, 0, -0.14f).MirrorX();
     return box;
 }
 
@@ -168,18 +164,18 @@ Model ShopFrontModel(float width, Color wall, const Shop& shop) {
     return front;
 }
 
-Model HomeFrontModel(float width, Color wall, int seed, bool isInReach) {
+Model HomeFrontModel(float width, Color wall, int seed, bool isNear) {
     engine::RandomGenerator random(seed);
     Model front = GroundFloorTrim(width, wall);
     AddWall(front, {-width / 2, 0}, {width / 2, GROUND_FLOOR_HEIGHT}, wall);
     front.Add(DoorModel(seed % 2 == 0 ? TEAL : PLUM, TrimOf(wall)));
-    if (isInReach) {
+    if (isNear) {
         front.Text(std::to_string(seed % 90 + 1), 0.16f, CREAM).At(0, 2.52f, -0.01f);
     }
     for (float side : {-1.0f, 1.0f}) {
         front.Add(WindowModel(TrimOf(wall), false, random)).At(side * width * 0.31f, 1.7f, 0);
-        if (isInReach) {
-            front.Add(WindowBoxModel(seed % 2 == 0 ? PINK : YELLOW)).At(side * width * 0.31f, 0.95f, 0);
+        if (isNear) {
+            front.Add(WindowBoxModel(seed)).At(side * width * 0.31f, 0.95f, 0);
         }
     }
     return front;

@@ -22,8 +22,8 @@ inline constexpr float SHOP_SIGN_HEIGHT = 3.0f;
 Model UpperFloorsModel(float width, int storeys, Color wall, int seed, float blank = 0.3f);
 /// A ground floor with a lit window, an awning and a neon name.
 Model ShopFrontModel(float width, Color wall, const Shop& shop);
-/// A ground floor with a front door between windows. One that the player can walk up to has a number and flowers.
-Model HomeFrontModel(float width, Color wall, int seed, bool isInReach);
+/// A ground floor with a front door between windows. One that is near the club has a number and window boxes.
+Model HomeFrontModel(float width, Color wall, int seed, bool isNear);
 /// A distant tower block standing on the origin, with lit windows towards -z.
 Model TowerModel(Vec2 size, int seed);
 

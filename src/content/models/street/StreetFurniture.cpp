@@ -65,7 +65,7 @@ Model HedgeModel() {
     hedge.TaperedBox({HEDGE_SIZE.x - 0.1f, HEDGE_SIZE.z - 0.1f}, {HEDGE_SIZE.x, HEDGE_SIZE.z}, 0.4f, WOOD).On(0, 0, 0);
     hedge.Quad({HEDGE_SIZE.x - 0.1f, HEDGE_SIZE.z - 0.1f}, BROWN.Shaded(0.6f)).Pitch(90).At(0, 0.404f, 0);
     for (int plant = 0; plant < 3; ++plant) {
-        hedge.Add(FoliageModel(0.36f, 7, plant)).At(0.42f * float(plant - 1), 0.4f, 0);
+        hedge.Add(FoliageModel(0.44f, 7, plant)).At(0.42f * float(plant - 1), 0.4f, 0);
     }
     return hedge;
 }

@@ -16,6 +16,8 @@ using namespace palette;
 namespace {
 
 constexpr int FREE_STANDING_BAYS = 2;
+/// Under a table's downlight.
+constexpr Vec3 LIT_SPOT{0, 0, -0.95f};
 
 constexpr float WALL_Z = ROOM_DEPTH - TABLES[FREE_STANDING_BAYS].position.z; ///< from a table to the wall behind it
 
@@ -94,22 +96,20 @@ void AddCoveLights(const Scenery& club) {
     addStrip(OnRightWall(ROOM_DEPTH / 2, ROOM_HEIGHT - 0.2f), ROOM_DEPTH, NEON_VIOLET);
 }
 
-/// A chain of neon hexagons under the ceiling, over the way in.
-void AddHoneycomb(const Scenery& club) {
-    constexpr float RADIUS = 0.56f;
-    constexpr int CELLS = 7;
-    constexpr float PITCH = RADIUS * 1.5f;
+/// A chain of neon hexagons under the ceiling, as wide apart as half the front tables, so that every other one can
+/// frame a downlight. `first` is the point of the floor under the first of those.
+void AddHoneycomb(const Scenery& club, Vec3 first, int cells) {
+    constexpr float PITCH = (TABLES[1].position.x - TABLES[0].position.x) / 2;
+    constexpr float RADIUS = PITCH / 1.5f;
+    const Scenery honeycomb = club.Put("Honeycomb", {first + engine::UP * (ROOM_HEIGHT - 0.03f)});
     Model comb;
-    for (int cell = 0; cell < CELLS; ++cell) {
-        const Color neon = engine::Lerp(NEON_CYAN, NEON_MAGENTA, float(cell) / (CELLS - 1));
-        comb.Torus(RADIUS - 0.06f, 0.024f, neon, 6, 3)
-            .Glow()
-            .At(PITCH * float(cell - CELLS / 2), 0, RADIUS * (cell % 2 == 0 ? 0.433f : -0.433f));
+    for (int cell = 0; cell < cells; ++cell) {
+        const Color neon = engine::Lerp(NEON_CYAN, NEON_MAGENTA, float(cell) / float(cells - 1));
+        const Vec3 centre{PITCH * float(cell - 1), 0, cell % 2 == 0 ? RADIUS * 0.866f : 0};
+        comb.Torus(RADIUS - 0.07f, 0.024f, neon, 6, 3).Glow().At(centre);
+        honeycomb.Lamp(centre - engine::UP * 0.45f, {.color = neon, .intensity = 0.06f, .range = 1.6f, .radius = 0.4f});
     }
-    const Scenery honeycomb = club.Put("Honeycomb", {{0.9f, ROOM_HEIGHT - 0.03f, 3.16f}}).Show(comb);
-    for (const auto& [x, neon] : {std::pair(-1.5f, NEON_CYAN), std::pair(1.5f, NEON_MAGENTA)}) {
-        honeycomb.Lamp({x, -0.45f, 0}, {.color = neon, .intensity = 0.16f, .range = 2, .radius = 0.3f, .length = 2.6f});
-    }
+    honeycomb.Show(comb);
 }
 
 } // namespace
@@ -126,11 +126,12 @@ void AddGamingFloor(const Scenery& club) {
         } else {
             AddBackdrop(bay, number, neon, POSTERS.at(index - FREE_STANDING_BAYS));
         }
-        AddDownlight(club, TABLES[index].ToWorld({0, 0, -0.95f}), 2.2f);
+        AddDownlight(club, TABLES[index].ToWorld(LIT_SPOT), 2.2f);
     }
     AddDivider(club);
     AddCoveLights(club);
-    AddHoneycomb(club);
+    AddHoneycomb(club, TABLES[0].ToWorld(LIT_SPOT), 7);
+    AddHoneycomb(club, {0.9f, 0, 2.85f}, 5);
     club.Put("Runner", {{1.0f, 0, 8.15f}}).Show(RugModel({6.2f, 1.3f}, TEAL.Shaded(0.55f), SKY));
 
     AddPalm(club, {{5.95f, 0, 9.0f}}, WHITE);
@@ -138,7 +139,7 @@ void AddGamingFloor(const Scenery& club) {
     for (float x : {-1.0f, 3.2f}) {
         AddPendant(club, {x, 2.6f, 8.2f}, TEAL, 0.85f);
     }
-    AddDownlight(club, {3.6f, 0, 5.2f}, 1.6f);
+    AddDownlight(club, {3.5f, 0, 5.25f}, 1.6f);
     AddWallLamp(club, OnBackWall(6.0f, 2.0f));
 }
 

@@ -35,7 +35,7 @@ void AddLampsAndTrees(const Scenery& street) {
     }
     int seed = 0;
     for (const Pose& pose : {AtNearKerb(-22), AtNearKerb(-11.5f), AtNearKerb(12), AtFarKerb(-17), AtFarKerb(-6.3f),
-                             AtFarKerb(6.4f), AtFarKerb(17), AtNearKerb(28), AtFarKerb(-28)}) {
+                             AtFarKerb(6.4f), AtFarKerb(17), AtFarKerb(-28)}) {
         street.Put("Tree", pose).Show(TreeModel(++seed)).Solid({0.3f, 3, 0.3f});
     }
     street.Put("Hydrant", AtNearKerb(-1.4f)).Show(HydrantModel()).Solid({0.3f, 0.7f, 0.3f});

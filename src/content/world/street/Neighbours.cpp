@@ -20,6 +20,9 @@ constexpr Color SAGE = Color::Hex(0x6E9688);
 constexpr Color MAUVE = Color::Hex(0x93709E);
 constexpr Color DUSK_BLUE = Color::Hex(0x5C76A8);
 
+/// Metres by which steps and sills jut from a house, and which walkers leave free.
+constexpr float DOORSTEP = 0.3f;
+
 struct House {
     Color wall;
     int storeys;
@@ -35,13 +38,13 @@ void AddTerrace(const Scenery& street, Vec2 left, Vec2 right, std::initializer_l
         const int seed = int(std::abs(middle.x * 7 + middle.y * 3));
         const Scenery plot = street.Put("House", {{middle.x, 0, middle.y}, glm::degrees(std::atan2(-step.y, step.x))});
         plot.Show(UpperFloorsModel(width, house.storeys, house.wall, seed));
+        plot.KeepClear({-width / 2, 0, -DOORSTEP}, {width / 2, 1, 0});
         if (house.shop) {
             plot.Show(ShopFrontModel(width, house.wall, *house.shop))
                 .Halo({0, SHOP_SIGN_HEIGHT, -0.3f}, house.shop->neon.WithAlpha(0.25f), 0.5f, 1.4f)
                 .Lamp({-0.7f, 1.7f, -0.9f}, {.color = LAMPLIGHT, .intensity = 0.6f, .range = 5, .length = width / 2});
         } else {
-            const bool isInReach = std::abs(middle.x) < STREET_HALF_LENGTH;
-            plot.Show(HomeFrontModel(width, house.wall, seed, isInReach));
+            plot.Show(HomeFrontModel(width, house.wall, seed, std::abs(middle.x) < EAST_PASSAGE.mouth.x));
         }
         middle += step;
     }
@@ -94,7 +97,7 @@ void AddPassage(const Scenery& street, const Passage& passage) {
 }
 
 void AddSkyline(const Scenery& street) {
-    constexpr int TOWERS = 22;
+    constexpr int TOWERS = 20;
     engine::RandomGenerator random(3);
     Model skyline;
     for (int tower = 0; tower < TOWERS; ++tower) {
