@@ -56,8 +56,8 @@ MeshPtr InstructorBust() {
 MeshPtr MarkerArrow() {
     static const MeshPtr mesh = [] {
         Model arrow;
-        arrow.Cone(0.14f, 0, 0.2f, NEON_GREEN, 6).Roll(180).On(0, 0, 0).FadeUp(GREEN).Glow(0.75f);
-        arrow.Cylinder(0.055f, 0.2f, GREEN, 6).On(0, 0.2f, 0).FadeUp(NEON_GREEN).Glow(0.75f);
+        arrow.Cone(0.14f, 0, 0.2f, NEON_GREEN, 6).Roll(180).On(0, 0, 0).FadeUp(GREEN).Glow(1);
+        arrow.Cylinder(0.055f, 0.2f, GREEN, 6).On(0, 0.2f, 0).FadeUp(NEON_GREEN).Glow(1);
         return arrow.Build();
     }();
     return mesh;

@@ -40,9 +40,11 @@ namespace {
 
 /// Metres from a place to its marker, which then clears a box on the floor or a monitor on a desk.
 constexpr float OVER_THING = 0.52f;
+/// The same for a marker that points from the side.
+constexpr float AT_BOX = 0.22f;
 /// From the anchor over a customer's head down to the shoulders.
 constexpr float AT_SHOULDERS = -0.95f;
-constexpr Vec3 KNEE_HIGH = UP * 0.6f;
+constexpr Vec3 HIP_HIGH = UP * 0.85f;
 constexpr Vec3 DESK_TOP = UP * layout::DESK_SIZE.y;
 
 SceneObject& AddPlace(engine::Component& step, std::string name, Vec3 position) {
@@ -136,11 +138,11 @@ public:
         step._handUI = _handHint;
         step._firstNpcPlayGameState = AddRegular(step, {"Luna", &_firstTable, 60}, layout::CLUB_PASSAGE.Start());
         step._secondNpcPlayGameState = AddRegular(step, {"Kenji", &_secondTable, 90}, layout::CLUB_PASSAGE.End());
-        step._arrow = AddSideMarker(step.Object(), OVER_THING);
-        step._notebookPos = AddPlace(step, "Shop place", layout::ADMIN_DESK.position + KNEE_HIGH);
+        step._arrow = AddSideMarker(step.Object(), AT_BOX);
+        step._notebookPos = AddPlace(step, "Shop place", layout::ADMIN_DESK.position + HIP_HIGH);
         step._boxSpawnPos = AddPlace(step, "Delivery place", layout::PRODUCT_DELIVERIES.front().position);
-        step._trashPos = AddPlace(step, "Trash place", layout::TRASH_CART.position + KNEE_HIGH);
-        step._shielfPos = AddPlace(step, "Shelf place", layout::RACKS[1].position + KNEE_HIGH);
+        step._trashPos = AddPlace(step, "Trash place", layout::TRASH_CART.position + HIP_HIGH);
+        step._shielfPos = AddPlace(step, "Shelf place", layout::RACKS[1].position + HIP_HIGH);
         step._shielfContainer = _scene.Find<game::ProductsManager>()->shelves;
         step._trashCart = _scene.Find<game::TrashCart>();
         step._productData = AllProducts().front();

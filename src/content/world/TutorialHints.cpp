@@ -2,6 +2,7 @@
 
 #include "content/models/Emblems.h"
 #include "content/screens/Widget.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -33,6 +34,17 @@ private:
     Vec3 _rest{0};
 };
 
+/// Beyond a few metres its object grows, so that it can be seen across the room.
+class FarSighted : public Component {
+private:
+    static constexpr float NEAR = 3.5f; ///< metres
+
+    void LateUpdate() override {
+        const float distance = glm::distance(Object().Position(), Camera::Main(GetScene())->Object().Position());
+        Object().SetLocalScale(Vec3(std::max(distance / NEAR, 1.0f)));
+    }
+};
+
 SceneObject& AddHiddenMarker(SceneObject& parent, Vec3 position) {
     SceneObject& marker = parent.AddChild("Marker", position);
     marker.SetActive(false);
@@ -41,7 +53,10 @@ SceneObject& AddHiddenMarker(SceneObject& parent, Vec3 position) {
 
 void AddArrow(SceneObject& holder, float distance) {
     SceneObject& arrow = holder.AddChild("Arrow", UP * distance);
+    // Drawn over the world, since no indicator shows for a place that is in view but behind the furniture.
+    arrow.SetLayer(ON_HAND_LAYER);
     arrow.Add<MeshRenderer>(emblems::MarkerArrow());
+    arrow.Add<FarSighted>();
     arrow.Add<Bob>(UP * 0.12f, 70);
 }
 
@@ -67,7 +82,8 @@ SceneObject& AddHandHint(Scene& scene) {
     const Widget hint =
         Widget(scene.Find<game::UIButtonsManager>()->_openButton->Object()).Group("HandHint").Inactive();
     hint.Box("Ring", theme::GOLD, theme::PANEL_RADIUS + 10).Fill(-10).Get<Image>().Style().ringWidth = 6;
-    const Widget hand = hint.Icon("touch_app", theme::GOLD).At(anchor::LEFT, {-130, 0}, Vec2(130));
+    const Widget hand = hint.Group("Hand").At(anchor::LEFT, {-140, -6}, Vec2(130));
+    hand.Icon("touch_app", theme::GOLD).Shadow().Object().SetLocalEuler({0, 0, -90});
     hand.Add<Bob>(RIGHT * -36.0f);
     return hint.Object();
 }

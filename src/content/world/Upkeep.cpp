@@ -25,7 +25,8 @@ game::InstrumentHolder& AddStand(Scene& scene, std::string name, const layout::P
     constexpr Vec3 SIZE = layout::TOOL_STAND_SIZE;
     SceneObject& root = scene.AddObject(std::move(name), pose.position, pose.Euler());
     root.Add<MeshRenderer>(std::move(mesh));
-    root.Add<BoxCollider>(SIZE, UP * SIZE.y / 2.0f);
+    // Only the board and its tool, or the air over the foot would hide what stands beside it from the crosshair.
+    root.Add<BoxCollider>(Vec3(0.42f, SIZE.y, 0.2f), Vec3(0, SIZE.y / 2, 0.05f));
     root.Add<BlobShadow>(Vec2(SIZE.x, SIZE.z) * 1.5f);
 
     auto& stand = root.Add<game::InstrumentHolder>();

@@ -52,7 +52,7 @@ TEST_F(ScreensTest, TheClubSwitchWaitsForTheTutorial) {
     Step();
     Tap("ClubSwitch");
     EXPECT_FALSE(game::OpenCloseClub::State);
-    EXPECT_TRUE(Shows("Closed"));
+    EXPECT_TRUE(Shows("Club closed"));
 }
 
 TEST_F(ScreensTest, TheAdvertisementCoversEverythingUntilItIsClosed) {

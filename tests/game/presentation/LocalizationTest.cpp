@@ -58,9 +58,9 @@ TEST_F(Localization, OnlyTheExactLocalePicksALanguage) {
         int warnings;
     };
     for (const auto& [locale, text, warnings] : {Case{"ru_RU.UTF-8", "Открыто", 0},
-                                                 {"pt_BR.UTF-8", "Open", 1},
+                                                 {"pt_BR.UTF-8", "Club open", 1},
                                                  {"pt_PT", "Aberto", 0},
-                                                 {"de_AT", "Open", 1}}) {
+                                                 {"de_AT", "Club open", 1}}) {
         SCOPED_TRACE(locale);
         Launch(Tutorial::Completed, locale);
         EXPECT_TRUE(Shows(text));
