@@ -1,5 +1,6 @@
 #include "playtest/Monkey.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Rectangle.h"
 #include "game/club/PCComponent.h"
@@ -9,9 +10,16 @@
 #include "playtest/StrayFinger.h"
 
 namespace playtest {
+namespace {
 
 using namespace engine;
 using namespace game;
+
+Vec2 MiddleOf(const Component& control) {
+    return control.Object().Get<Rectangle>().ScreenBounds().Centre();
+}
+
+} // namespace
 
 Monkey::Monkey(Session& session, Hands& hands)
     : _session(session), _club(session.GetClub()), _hands(hands), _counter(session, hands),
@@ -47,7 +55,7 @@ void Monkey::MakeMischief() {
                                        &Monkey::PressSaveKey};
     constexpr std::array IN_THE_CLUB{&Monkey::PokeSomething,      &Monkey::PokeSomething, &Monkey::CarryABoxToSomething,
                                      &Monkey::ThrowABoxSomewhere, &Monkey::GoOnASpree,    &Monkey::MeddleWithAComponent,
-                                     &Monkey::SwingAtSomeone,     &Monkey::SwingAndTalk};
+                                     &Monkey::SwingAtSomeone,     &Monkey::SwingAndTalk, &Monkey::SellABoxTwiceOver};
     const bool canWalk = _club.player.HasControl() && _hands.GetControls().Find("Joystick");
     (this->*(canWalk && Chance(35) ? _random.Pick(IN_THE_CLUB) : _random.Pick(ON_THE_SCREEN)))();
 }
@@ -90,7 +98,7 @@ void Monkey::Wander() {
 
 void Monkey::HoldInteract() {
     Finger finger(_session, 4);
-    finger.Press(InteractButton());
+    finger.Press(MiddleOf(*_club.buttons._interactButton));
     Wander();
 }
 
@@ -138,9 +146,18 @@ void Monkey::MeddleWithAComponent() {
     const Table& table = *_random.Pick(tables);
     if (const PCComponent* component = InstalledIn(table, _random.Pick(table.PC().Components()).type)) {
         _hands.Target(component->Object());
-        MashWithTwoFingers();
-        TapAnyButton();
+        SellAndPress(AnyButton(_club, _random));
     }
+}
+
+void Monkey::SellABoxTwiceOver() {
+    SnatchABox();
+    _hands.OpenBox();
+    if (Chance(50)) {
+        const std::vector<Table*> tables = _club.ShownTables();
+        _hands.Target(Chance(50) ? _club.cart.Object() : _random.Pick(tables)->Object());
+    }
+    SellAndPress(MiddleOf(*_club.buttons._interactButton));
 }
 
 void Monkey::GoOnASpree() {
@@ -168,7 +185,7 @@ void Monkey::SwingAndTalk() {
     _hands.GetPilot().LookAt(victim->Object().Position() + UP * 4.0f);
     _session.Wait(0.15f);
     Finger swinging(_session, 3);
-    swinging.Press(InteractButton());
+    swinging.Press(MiddleOf(*_club.buttons._interactButton));
     _hands.GetPilot().AimAt(victim->Object());
     PressInteract();
     _session.Wait(_random.Range(0.0f, 1.0f));
@@ -200,14 +217,22 @@ void Monkey::SnatchABox() {
     }
 }
 
-void Monkey::PressInteract() {
-    Finger finger(_session, 4);
-    finger.Press(InteractButton());
-    _session.Wait(_random.Range(0.02f, 0.4f));
+void Monkey::SellAndPress(Vec2 point) {
+    Finger selling(_session, 3);
+    selling.Press(MiddleOf(*_club.buttons._sellButton));
+    _session.Step();
+    Finger other(_session, 4);
+    other.Press(point);
+    selling.Lift();
+    _session.Wait(_random.Range(0.02f, 0.1f));
+    other.Lift();
+    _hands.GetControls().Tap(_club.sale._okBtn->Object());
 }
 
-Vec2 Monkey::InteractButton() const {
-    return _club.buttons._interactButton->Object().Get<Rectangle>().ScreenBounds().Centre();
+void Monkey::PressInteract() {
+    Finger finger(_session, 4);
+    finger.Press(MiddleOf(*_club.buttons._interactButton));
+    _session.Wait(_random.Range(0.02f, 0.4f));
 }
 
 } // namespace playtest

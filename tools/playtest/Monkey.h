@@ -25,6 +25,7 @@ private:
     void CarryABoxToSomething();
     void ThrowABoxSomewhere();
     void MeddleWithAComponent();
+    void SellABoxTwiceOver();
     void GoOnASpree();
     void SwingAtSomeone();
     void SwingAndTalk();
@@ -34,8 +35,9 @@ private:
 
     /// Unless the hand is full, and without waiting for the box to arrive in it.
     void SnatchABox();
+    /// Asks for a sale, does something else with a second finger, and then confirms the sale.
+    void SellAndPress(engine::Vec2 point);
     void PressInteract();
-    engine::Vec2 InteractButton() const;
     bool Chance(int percent) { return _random.Range(0, 100) < percent; }
 
     Session& _session;
