@@ -1,10 +1,12 @@
 #include "content/catalogue/Components.h"
 #include "content/world/Layout.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/club/PCComponent.h"
 #include "game/customers/PlayGameState.h"
+#include "game/customers/Skin.h"
 #include "game/presentation/LocalizationManager.h"
 #include "playtest/Failure.h"
 #include "playtest/Owner.h"
@@ -99,7 +101,7 @@ public:
         _hands.PickUp(*_club.Boxes().front());
         Shot("component-box");
         _hands.OpenBox();
-        View("ghost", Around(layout::TABLES[5], {{-1.3f, 0, -2.55f}, {-0.55f, 1.2f, -0.35f}}));
+        View("ghost", Around(layout::TABLES[5], {{-1.45f, 0, -2.3f}, {-0.65f, 1.18f, -0.35f}}));
         _hands.Install(table);
     }
 
@@ -112,10 +114,11 @@ public:
         _hands.Trash();
 
         _hands.TakeTool(_club.broom);
-        const Garbage& litter =
-            **std::ranges::find_if(_club.litter, [](const Garbage* piece) { return piece->Object().IsActive(); });
-        _pilot.WalkTo(Flattened(litter.Object().Position()) - FORWARD * 1.9f, litter.Object().Position());
-        _pilot.AimAt(litter.Object());
+        // The piece that is farthest from the queues.
+        const SceneObject& litter = std::ranges::max(_club.litter, {}, [](const Garbage* piece) {
+                                        return piece->Object().IsActive() ? piece->Object().Position().x : -INFINITY;
+                                    })->Object();
+        GoTo({litter.Position() + Vec3(1.3f, 0, -1.3f), litter.Position()});
         Shot("broom");
         _hands.PutToolBack();
     }
@@ -131,7 +134,8 @@ public:
                 throw Failure(fmt::format("no moment came for {}", *std::ranges::find_if_not(wanted, isTaken)));
             }
             try {
-                if (!_club.hand.HasBox() && (ShowRunaway() || ShowReservation() || ShowPayment() || ShowTables())) {
+                if (!_club.hand.HasBox() &&
+                    (ShowRunaway() || ShowReservation() || ShowPayment() || ShowTables() || SeatInView())) {
                     continue;
                 }
             } catch (const Setback&) {
@@ -162,24 +166,27 @@ private:
             Shot("runaway", 0);
         }
         if (_hands.Strike(*runaway)) {
-            _pilot.LookAt(body.Position() + _club.player.Object().Forward() + UP * 0.9f);
-            Shot("ragdoll");
+            _session.Wait(FADE);
+            const Vec3 chest = runaway->Skin->_ragdollRigidbodies.front()->Object().Position();
+            _pilot.LookAt(chest + UP * 0.4f);
+            Shot("ragdoll", 0);
         }
         return true;
     }
 
     bool ShowReservation() {
-        const CustomerNPC* guest = _club.WaitingIn("ReservationState");
-        if (!guest || _taken.contains("reservation")) {
+        if (!_club.WaitingIn("ReservationState") || _taken.contains("reservation")) {
             return false;
         }
         const auto hasQueue = [&] { return IsStoodOn(layout::DESK_QUEUE[0]) && IsStoodOn(layout::DESK_QUEUE[1]); };
-        if (!View("desk-queue", AcrossTheCounter(layout::DESK_QUEUE[0]), hasQueue, 15)) {
-            return true;
+        const Viewpoint desk = AcrossTheCounter(layout::DESK_QUEUE[0]);
+        View("desk-queue", desk, hasQueue, 15);
+        GoTo(desk);
+        if (const CustomerNPC* guest = _club.WaitingIn("ReservationState"); guest && _taken.contains("desk-queue")) {
+            _counter.OpenReservation(*guest);
+            Shot("reservation");
+            _counter.AnswerReservation();
         }
-        _counter.OpenReservation(*guest);
-        Shot("reservation");
-        _counter.AnswerReservation();
         return true;
     }
 
@@ -192,6 +199,7 @@ private:
         const Viewpoint till = AcrossTheCounter(layout::CHECKOUT_QUEUE[0]);
         View(
             "checkout-queue", till, [&] { return IsStoodOn(layout::CHECKOUT_QUEUE[1]); }, 30);
+        _hands.PutToolBack();
         GoTo(till);
         _counter.OpenPayment(*payer);
         _counter.EnterPayment();
@@ -208,7 +216,7 @@ private:
         const std::size_t taken = _taken.size();
         if (IsFull()) {
             View(
-                "full-club", {{4.1f, 0, 4.2f}, {-0.3f, 1.5f, 8.6f}}, [&] { return IsFull(); }, 0);
+                "full-club", {{4.15f, 0, 3.7f}, {0.3f, 1.5f, 8.6f}}, [&] { return IsFull(); }, 0);
         }
         for (const CustomerNPC* customer : _club.Customers()) {
             if (customer->PlayGameState().IsPlaying() && customer->CanInteract()) {
@@ -266,9 +274,8 @@ private:
         });
     }
 
-    /// With no tool in the hand, and no news left on the screen.
+    /// Leaves time for the news on the screen to fade.
     void GoTo(const Viewpoint& view) {
-        _hands.PutToolBack();
         _pilot.WalkTo(_pilot.GetSightlines().Mesh().NearestPosition(view.from, 2).value(), view.at);
         _pilot.LookAt(view.at);
         _session.Wait(FADE);
@@ -280,6 +287,7 @@ private:
         const std::string& name, const Viewpoint& view, const std::function<bool()>& isReady = [] { return true; },
         float seconds = 3) {
         if (!_taken.contains(name)) {
+            _hands.PutToolBack();
             GoTo(view);
             if (_session.WaitUntil([&] { return isReady() && !_session.IsAdvertisementDue(); }, seconds)) {
                 Shot(name, 0);
