@@ -8,7 +8,7 @@ namespace engine {
 /// A volume that glides to where it is wanted, since a jump is heard as a click.
 class Fader {
 public:
-    explicit Fader(float gain = 0) : _gain(gain) {}
+    explicit Fader(float gain) : _gain(gain) {}
 
     void Apply(std::span<float> samples, float wanted);
     bool IsSilent() const { return _gain == 0; }

@@ -35,7 +35,8 @@ public:
             const std::scoped_lock lock(_mutex);
             _state = State::Playing;
             _volume = source.Volume();
-            _fader.reset();
+            // A loop has no silence to begin with, so it fades in.
+            _fader = looping ? std::optional(Fader(0)) : std::nullopt;
         }
         _channel = channel;
         _source = &source;
