@@ -60,6 +60,14 @@ const Interruptions MOMENTS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Moments, InterruptedTutorial, testing::ValuesIn(MOMENTS), BY_NAME);
 
+class Checks : public WholeGameTest {};
+
+TEST_F(Checks, AnErrorInTheLogFailsTheRunHoweverEarlyItComes) {
+    folder.Write("preferences.json", "{");
+    EXPECT_THROW(Play("tutorial --stop-at 1"), std::runtime_error);
+    EXPECT_EQ(Play("tutorial --stop-at 1")["errors"], 0);
+}
+
 class Business : public WholeGameTest {};
 
 TEST_F(Business, GrowsToEightTablesInHalfAnHour) {

@@ -12,7 +12,7 @@ class WholeGameTest : public testing::Test {
 protected:
     using Report = nlohmann::json;
 
-    /// The report of a launch with those arguments, which fails the test unless it is ok.
+    /// The report of a launch with those arguments, or a `std::runtime_error` unless it is ok.
     Report Play(const std::string& arguments, const std::string& locale = "en_US");
     /// The answers to those script commands, and last the report.
     std::vector<Report> Script(const std::vector<std::string>& commands, const std::string& locale = "en_US");

@@ -186,10 +186,16 @@ void Monkey::SwingAndTalk() {
     _session.Wait(0.15f);
     Finger swinging(_session, 3);
     swinging.Press(MiddleOf(*_club.buttons._interactButton));
-    _hands.GetPilot().AimAt(victim->Object());
-    PressInteract();
-    _session.Wait(_random.Range(0.0f, 1.0f));
-    TapAnyButton();
+    const auto isTargeted = [&] {
+        _hands.GetPilot().Follow(victim->Object());
+        return _club.interaction.CurrentInteractable != nullptr;
+    };
+    _session.WaitUntil(isTargeted, 1);
+    Finger talking(_session, 4);
+    talking.Press(MiddleOf(*_club.buttons._interactButton));
+    _hands.GetPilot().LetGo();
+    _session.Wait(_random.Range(0.2f, 1.0f));
+    _hands.GetControls().Tap(_club.reservation._okBtn->Object());
 }
 
 void Monkey::Pause() {

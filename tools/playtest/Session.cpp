@@ -17,11 +17,13 @@ constexpr int ADVERTISEMENT_FINGER = 9;
 
 using namespace engine;
 
+Session::ErrorCounter::ErrorCounter() {
+    Log::OnLine().Add(this, [this](Log::Level level, const std::string&) { count += level == Log::Level::Error ? 1 : 0; });
+}
+
 Session::Session(const Options& options)
     : _options(options),
       _application({.dataFolder = options.dataFolder, .seed = options.seed, .screenSize = options.size}) {
-    Log::OnLine().Add(this,
-                      [this](Log::Level level, const std::string&) { _errors += level == Log::Level::Error ? 1 : 0; });
     _application.Load(content::BuildClubScene);
     StepApplication();
     _club.emplace(_application.GetScene());

@@ -12,12 +12,12 @@ class OffscreenView;
 namespace playtest {
 
 /// One launch of the real game, stepped as fast as the machine goes. Events are the only way in.
-class Session : public engine::Entity {
+class Session {
 public:
     static constexpr float FRAME = 1.0f / 60;
 
     explicit Session(const Options& options);
-    ~Session() override;
+    ~Session();
 
     /// After every frame in which game time ran.
     engine::Event<> OnFrame;
@@ -27,7 +27,7 @@ public:
     const Options& GetOptions() const { return _options; }
     const Club& GetClub() const { return *_club; }
     engine::OffscreenView& View();
-    int Errors() const { return _errors; }
+    int Errors() const { return _errors.count; }
 
     /// Reaches the game in the next frame.
     void Send(engine::InputEvent event) { _events.push_back(event); }
@@ -49,17 +49,22 @@ public:
     int ShotCount() const { return _shotCount; }
 
 private:
+    struct ErrorCounter : engine::Entity {
+        ErrorCounter();
+        int count = 0;
+    };
+
     void StepApplication();
     void CloseAdvertisement();
 
     Options _options;
+    ErrorCounter _errors; ///< before the application, which reads the preferences as it is made
     engine::Application _application;
     std::optional<Club> _club;
     std::unique_ptr<engine::OffscreenView> _view;
     std::vector<engine::InputEvent> _events;
     engine::Ref<engine::SceneObject> _countdown;
     bool _inBackground = false;
-    int _errors = 0;
     int _shotCount = 0;
 };
 

@@ -226,15 +226,15 @@ PCComponent* PC::GetComponentFromConfig(const PCComponentConfig& config) const {
 void PC::RestoreComponent(std::string_view typeString, std::string_view configName) {
     const std::optional<ComponentType> type = ParseComponentType(typeString);
     const Slot* slot = type ? FindSlot(*type) : nullptr;
-    if (!slot) {
-        return;
-    }
-    for (const PCComponent* variant : slot->variants) {
-        if (variant && variant->ComponentConfig()->IsNamedInAnyLanguage(configName)) {
-            AddConfigInternal(variant->ComponentConfig());
-            return;
+    if (slot) {
+        for (const PCComponent* variant : slot->variants) {
+            if (variant && variant->ComponentConfig()->IsNamedInAnyLanguage(configName)) {
+                AddConfigInternal(variant->ComponentConfig());
+                return;
+            }
         }
     }
+    Log::Warning("{}: skipped a component that is not known", savePath.filename().string());
 }
 
 } // namespace game

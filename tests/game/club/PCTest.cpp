@@ -136,6 +136,7 @@ TEST_F(Pcs, AFileReplacesTheDefaultsAndOnlyItsSoundEntriesCount) {
     for (const PC::Slot& slot : Table(1).PC().Components()) {
         EXPECT_EQ(slot.installed, slot.type == Monitor ? &Model(Monitor, 3) : nullptr) << ToString(slot.type);
     }
+    EXPECT_EQ(log.Count("skipped a component"), 4);
 }
 
 TEST_F(Pcs, AFileLoadsInEveryOtherLanguage) {
