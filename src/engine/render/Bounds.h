@@ -15,6 +15,14 @@ struct Bounds {
     /// 0 for a point inside.
     float DistanceTo(Vec3 point) const { return glm::distance(point, glm::clamp(point, min, max)); }
 
+    bool Contains(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min, other.min)) && glm::all(glm::lessThanEqual(other.max, max));
+    }
+    /// Touching is not enough.
+    bool Overlaps(const Bounds& other) const {
+        return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
+    }
+
     void Include(Vec3 point) { *this = {glm::min(min, point), glm::max(max, point)}; }
     void Include(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
 

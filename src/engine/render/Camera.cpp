@@ -23,11 +23,6 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return WorldToViewportPoint(point) * Vec3(Screen::Size(), 1);
 }
 
-Ray Camera::ScreenPointToRay(Vec2 pixel) const {
-    const Vec2 offset = (pixel / Screen::Size() * 2.0f - 1.0f) * Spread();
-    return {Object().Position(), Object().Rotation() * glm::normalize(Vec3(offset, 1))};
-}
-
 Ray Camera::ViewRay() const {
     return {Object().Position(), Object().Forward()};
 }

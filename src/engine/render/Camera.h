@@ -10,21 +10,20 @@ public:
     static constexpr float NEAR_PLANE = 0.05f; ///< metres
     static constexpr float FAR_PLANE = 300;
 
+    /// `fieldOfView` is in degrees from the bottom of the screen to the top.
+    explicit Camera(float fieldOfView = 60) : _fieldOfView(fieldOfView) {}
+
     /// The scene's first camera, running ones first; none if it has none. It can be asked before the scene begins.
     static Camera* Main(Scene& scene);
 
-    /// Degrees from the bottom of the screen to the top.
     float FieldOfView() const { return _fieldOfView; }
-    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
     /// x and y from 0 to 1 across the screen from its bottom left; z is the distance ahead, negative behind.
     Vec3 WorldToViewportPoint(Vec3 point) const;
     /// The same with x and y in pixels.
     Vec3 WorldToScreenPoint(Vec3 point) const;
-    /// From the camera's position, with a unit direction.
-    Ray ScreenPointToRay(Vec2 pixel) const;
 
-    /// The same through the middle of the screen.
+    /// From the camera's position through the middle of the screen, with a unit direction.
     Ray ViewRay() const;
     /// From the world to clip space.
     Mat4 ViewProjection() const;
@@ -33,7 +32,7 @@ private:
     /// Half the view's width and height one metre ahead.
     Vec2 Spread() const;
 
-    float _fieldOfView = 60;
+    float _fieldOfView;
 };
 
 } // namespace engine

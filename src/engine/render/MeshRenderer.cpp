@@ -6,11 +6,6 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials) : _
     SetMaterials(std::move(materials));
 }
 
-void MeshRenderer::SetMesh(MeshPtr mesh) {
-    _mesh = std::move(mesh);
-    SetMaterials(_materials);
-}
-
 void MeshRenderer::SetMaterials(std::vector<MaterialPtr> materials) {
     _materials = std::move(materials);
     _materials.resize(std::max(_materials.size(), _mesh ? _mesh->parts.size() : 0));

@@ -13,7 +13,6 @@ public:
     explicit MeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials = {});
 
     const MeshPtr& GetMesh() const { return _mesh; }
-    void SetMesh(MeshPtr mesh);
 
     /// One for each part of the mesh. They may be shared with other renderers.
     const std::vector<MaterialPtr>& Materials() const { return _materials; }

@@ -15,8 +15,6 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include <future>
-
 namespace engine {
 namespace {
 
@@ -33,7 +31,10 @@ public:
     explicit Passes(RendererSettings settings) : _settings(std::move(settings)) {}
 
     RenderStats Draw(Scene& scene, Antialiasing antialiasing) {
-        _textures.ForgetDestroyed();
+        std::vector<std::future<void>> decoding;
+        for (const Texture* texture : _textures.BeginFrame()) {
+            decoding.push_back(Meanwhile([texture] { texture->Pixels(); }));
+        }
         if (_composed != &scene.GetSystem<SceneIdentity>()) {
             Adopt(scene, antialiasing);
         }
@@ -46,7 +47,7 @@ public:
         if (DropWhatIsCovered(canvases, Screen::Size()) || !camera) {
             Clear(Antialiasing::None, colors::BLACK);
         } else {
-            DrawWorld(scene, View(*camera), std::move(canvases.world), antialiasing);
+            DrawWorld(scene, View(*camera, scene.GetSystem<Interior>()), std::move(canvases.world), antialiasing);
         }
         DrawOnScreen(canvases.screen);
         return _stats;
@@ -60,17 +61,16 @@ public:
 
 private:
     void Adopt(Scene& scene, Antialiasing antialiasing) {
-
         const auto textures = Texture::Living();
-        _frame = RehearsalFor(scene);
+        const Frame rehearsal = RehearsalFor(scene);
         // Other cores paint the pictures and light the scenery while the driver compiles.
-        auto prepared = std::async(std::launch::async, [&] {
+        auto prepared = Meanwhile([&] {
             ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
             _composer.emplace(scene, _settings.lightFile);
         });
         Clear(antialiasing, colors::BLACK);
-        DrawBackdrop();
-        DrawRest();
+        DrawBackdrop(rehearsal);
+        DrawRest(rehearsal);
         for (const auto& texture : textures) {
             if (texture->GetSampling() != Texture::Sampling::Smooth) {
                 _textures.Bind(0, *texture);
@@ -93,58 +93,57 @@ private:
     void DrawWorld(Scene& scene, View view, std::vector<WorldCanvas> canvases, Antialiasing antialiasing) {
         const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
         view.supersampled = antialiasing != Antialiasing::EdgeFilter;
+        const Gizmos gizmos = _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos();
+        // Until that is composed, the scene is the other core's alone.
+        auto composed = Meanwhile([&] { _composer->ComposeRest(_rest, view, std::move(canvases), gizmos); });
+        _composer->ComposeBackdrop(_backdrop, view);
         Clear(antialiasing, atmosphere.haze);
         _meshes.SetView(view, atmosphere);
-
-        _frame.Clear();
-        _composer->ComposeBackdrop(_frame, view);
-        DrawBackdrop();
-        _frame.Clear();
-        _composer->ComposeRest(_frame, view, std::move(canvases),
-                               _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos());
-        DrawRest();
+        DrawBackdrop(_backdrop);
+        composed.get();
+        DrawRest(_rest);
     }
 
-    void DrawBackdrop() {
-        _meshes.Upload(_frame);
+    void DrawBackdrop(const Frame& frame) {
+        _meshes.Upload(frame);
         glEnable(GL_DEPTH_TEST);
         glDepthRangef(ON_HAND_DEPTH, 1);
-        _meshes.Draw(_frame.scenery);
+        _meshes.Draw(frame.scenery);
         glDepthRangef(1, 1);
-        _meshes.Draw(_frame.sky, MeshPainter::Look::Sky);
+        _meshes.Draw(frame.sky, MeshPainter::Look::Sky);
         // A flush sets the GPU, or the cores in its place, to work while this thread gets on with what follows.
         glFlush();
     }
 
-    void DrawRest() {
-        _meshes.Upload(_frame);
+    void DrawRest(const Frame& frame) {
+        _meshes.Upload(frame);
         glDepthRangef(ON_HAND_DEPTH, 1);
-        _meshes.Draw(_frame.solids);
-        _meshes.Draw(_frame.shadowSprites, MeshPainter::Look::Shadow);
-        _meshes.Draw(_frame.translucent);
-        _meshes.Draw(_frame.airSprites, MeshPainter::Look::Glow);
+        _meshes.Draw(frame.solids);
+        _meshes.Draw(frame.shadowSprites, MeshPainter::Look::Shadow);
+        _meshes.Draw(frame.translucent);
+        _meshes.Draw(frame.airSprites, MeshPainter::Look::Glow);
         glFlush();
-        _canvases.Draw(_frame.worldCanvases);
-        DrawOutlines();
+        _canvases.Draw(frame.worldCanvases);
+        DrawOutlines(frame);
         glDepthRangef(0, ON_HAND_DEPTH);
-        _meshes.Draw(_frame.onHand);
+        _meshes.Draw(frame.onHand);
         _antialiaser.End();
         glDisable(GL_DEPTH_TEST);
-        _canvases.Draw(_frame.gizmos);
+        _canvases.Draw(frame.gizmos);
     }
 
-    void DrawOutlines() {
+    void DrawOutlines(const Frame& frame) {
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_ALWAYS, 1, 1);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        _meshes.Draw(_frame.outlineMask);
+        _meshes.Draw(frame.outlineMask);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glStencilFunc(GL_EQUAL, 0, 1);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         glEnable(GL_DEPTH_TEST);
-        _canvases.Draw(_frame.outlines);
+        _canvases.Draw(frame.outlines);
         glDisable(GL_STENCIL_TEST);
     }
 
@@ -163,7 +162,8 @@ private:
     Antialiaser _antialiaser{_stats};
     Ref<SceneIdentity> _composed;
     std::optional<FrameComposer> _composer;
-    Frame _frame;
+    Frame _backdrop;
+    Frame _rest;
 };
 
 Renderer::Renderer(RendererSettings settings) : _passes(std::make_unique<Passes>(std::move(settings))) {}

@@ -11,8 +11,7 @@ constexpr float BRIGHTEST_LIGHT = 3;
 
 /// The mesh shader does the same to what has a lightmap.
 Vec3 EaseHighlights(Vec3 color) {
-    const Vec3 over = glm::max(color - HIGHLIGHT_KNEE, 0.0f);
-    return color - over + over / (1.0f + over * (1 / (1 - HIGHLIGHT_KNEE)));
+    return glm::min(color, HIGHLIGHT_KNEE + (color - HIGHLIGHT_KNEE) * HIGHLIGHT_SLOPE);
 }
 
 } // namespace

@@ -9,8 +9,9 @@ namespace engine {
 
 /// The brightness that a full byte of a lightmap stands for.
 inline constexpr float FULL_BRIGHTNESS = 2;
-/// Channels above this are eased toward 1 instead of being cut off.
-inline constexpr float HIGHLIGHT_KNEE = 0.72f;
+/// Channels above the knee rise only by this slope, instead of being cut off at 1.
+inline constexpr float HIGHLIGHT_KNEE = 0.78f;
+inline constexpr float HIGHLIGHT_SLOPE = 0.25f;
 /// Even black gives back this much light, which keeps the form of dark things readable.
 inline constexpr float SHEEN = 0.035f;
 

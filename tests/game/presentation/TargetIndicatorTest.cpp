@@ -1,3 +1,4 @@
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,8 +22,10 @@ protected:
 
     /// Puts the target where the camera sees that pixel, which may be off the screen; behind it for a negative depth.
     void Place(Vec2 pixel, float depth = 5) {
-        const Ray ray = Camera::Main(Scene())->ScreenPointToRay(pixel);
-        target->SetPosition(Camera::Main(Scene())->Object().Position() + ray.direction * depth);
+        const Camera& camera = *Camera::Main(Scene());
+        const Vec3 eye = camera.Object().Position();
+        const Vec4 point = glm::inverse(camera.ViewProjection()) * Vec4(pixel / Screen::Size() * 2.0f - 1.0f, 0.99f, 1);
+        target->SetPosition(eye + glm::normalize(Vec3(point) / point.w - eye) * depth);
         Step();
     }
     Image& Marker() { return *indicator->_indicatorImage; }

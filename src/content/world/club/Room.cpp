@@ -2,6 +2,8 @@
 
 #include "content/models/Palette.h"
 #include "engine/math/RandomGenerator.h"
+#include "engine/render/Interior.h"
+#include "engine/scene/Scene.h"
 
 namespace content {
 
@@ -185,6 +187,17 @@ void AddColliders(const Scenery& room) {
         .Barrier({-OUTER_X, ROOM_HEIGHT, -WALL_THICKNESS}, {OUTER_X, 12, OUTER_Z});
 }
 
+void DescribeInterior(engine::Interior& interior) {
+    interior.space = {{-ROOM_HALF_WIDTH, 0, 0}, {ROOM_HALF_WIDTH, ROOM_HEIGHT, ROOM_DEPTH}};
+    const auto open = [&](Stretch opening, float bottom) {
+        interior.openings.push_back({{opening.from, bottom, -WALL_THICKNESS}, {opening.to, HEAD_HEIGHT, 0}});
+    };
+    open(DOORWAY, 0);
+    for (Stretch window : WINDOWS) {
+        open(window, SILL_HEIGHT);
+    }
+}
+
 } // namespace
 
 void AddRoom(const Scenery& club) {
@@ -195,6 +208,7 @@ void AddRoom(const Scenery& club) {
     room.Put("LeftWall", OnLeftWall(ROOM_DEPTH / 2)).Show(WallModel(ROOM_DEPTH));
     room.Put("RightWall", OnRightWall(ROOM_DEPTH / 2)).Show(WallModel(ROOM_DEPTH));
     AddColliders(room);
+    DescribeInterior(room.Object().GetScene().GetSystem<engine::Interior>());
 }
 
 } // namespace content

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Batcher::Batcher(Frame& frame, const View& view) : _frame(frame), _eye(view.eye), _sieve(view) {}
+Batcher::Batcher(Frame& frame, const View& view) : _frame(frame), _view(view), _sieve(view) {}
 
 void Batcher::AddOpaque(std::vector<Batch>& batches, const Surfaces& surfaces) {
     std::vector<Surfaces> byStyle;
@@ -13,6 +13,8 @@ void Batcher::AddOpaque(std::vector<Batch>& batches, const Surfaces& surfaces) {
             std::ranges::find(byStyle, surface->style, [](const Surfaces& list) { return list[0]->style; });
         (alike != byStyle.end() ? *alike : byStyle.emplace_back()).push_back(surface);
     }
+    // What is cheap to shade goes first, and may spare some of what is dear.
+    std::ranges::stable_partition(byStyle, [](const Surfaces& alike) { return !alike[0]->style.lightmapped; });
     for (const Surfaces& alike : byStyle) {
         Add(batches, alike, alike[0]->style);
     }
@@ -26,18 +28,20 @@ void Batcher::AddBlended(std::vector<Batch>& batches, const Surfaces& surfaces) 
 void Batcher::Add(std::vector<Batch>& batches, const Surfaces& surfaces, const DrawStyle& style) {
     const std::size_t first = _frame.indices.size();
     std::vector<std::uint32_t> cut;
+    float depth = 0;
     for (const Surface* surface : surfaces) {
         Append(*surface, style.scenery, &cut);
+        depth = std::max(depth, _view.DepthOf(surface->bounds));
     }
     // What the screen's edge cuts is mostly near, so it goes first.
     _frame.indices.insert(_frame.indices.begin() + std::ptrdiff_t(first), cut.begin(), cut.end());
-    Close(batches, style, first);
+    Close(batches, style, first, depth);
 }
 
 void Batcher::Add(std::vector<Batch>& batches, const Surface& surface) {
     const std::size_t first = _frame.indices.size();
     Append(surface, surface.style.scenery, nullptr);
-    Close(batches, surface.style, first);
+    Close(batches, surface.style, first, _view.DepthOf(surface.bounds));
 }
 
 void Batcher::Append(const Surface& surface, bool asScenery, std::vector<std::uint32_t>* cut) {
@@ -48,7 +52,7 @@ void Batcher::Append(const Surface& surface, bool asScenery, std::vector<std::ui
     }
 }
 
-void Batcher::Close(std::vector<Batch>& batches, const DrawStyle& style, std::size_t first) {
+void Batcher::Close(std::vector<Batch>& batches, const DrawStyle& style, std::size_t first, float depth) {
     if (_frame.indices.size() == first) {
         return;
     }
@@ -56,13 +60,14 @@ void Batcher::Close(std::vector<Batch>& batches, const DrawStyle& style, std::si
         batches.push_back({style, first});
     }
     batches.back().count += _frame.indices.size() - first;
+    batches.back().depth = std::max(batches.back().depth, depth);
 }
 
 Batcher::Surfaces Batcher::NearestFirst(const Surfaces& surfaces, bool blended) const {
     std::vector<std::pair<float, std::size_t>> order;
     for (std::size_t index = 0; index < surfaces.size(); ++index) {
         if (surfaces[index]->style.blended == blended) {
-            order.emplace_back(glm::distance(surfaces[index]->bounds.Centre(), _eye), index);
+            order.emplace_back(glm::distance(surfaces[index]->bounds.Centre(), _view.eye), index);
         }
     }
     std::ranges::sort(order);

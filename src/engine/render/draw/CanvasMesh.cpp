@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-/// Square units of the canvas above which a shape's plain middle is drawn apart from its edge.
-constexpr float LARGE_AREA = 120 * 120;
+/// Pixels above which a shape's plain middle is drawn apart from its edge.
+constexpr float LARGE_AREA = 48 * 48;
 
 bool IsTurned(const CanvasQuad& quad) {
     return std::abs(quad.transform[0].y) + std::abs(quad.transform[1].x) > 1e-5f;
@@ -27,13 +27,13 @@ float AreaOf(const Bounds& bounds) {
 
 } // namespace
 
-void CanvasMesh::Add(std::span<const CanvasQuad> quads, const Mat4& toClip) {
+void CanvasMesh::Add(std::span<const CanvasQuad> quads, const Mat4& toClip, float pixelsPerUnit) {
     for (const CanvasQuad& quad : quads) {
-        AddQuad(quad, toClip);
+        AddQuad(quad, toClip, pixelsPerUnit);
     }
 }
 
-void CanvasMesh::AddQuad(const CanvasQuad& quad, const Mat4& toClip) {
+void CanvasMesh::AddQuad(const CanvasQuad& quad, const Mat4& toClip, float pixelsPerUnit) {
     const Vec2 size = quad.max - quad.min;
     const Vec2 scale(glm::length(quad.transform[0]), glm::length(quad.transform[1]));
     if (!(size.x > 0 && size.y > 0 && scale.x > 0 && scale.y > 0 && quad.radialFill > 0)) {
@@ -47,8 +47,9 @@ void CanvasMesh::AddQuad(const CanvasQuad& quad, const Mat4& toClip) {
     const Vec2 fringe = quad.softness + 1.0f / scale;
     const Vec2 low = quad.min - fringe;
     const Vec2 high = quad.max + fringe;
-    const Vec2 inset = std::min(quad.cornerRadius, std::min(size.x, size.y) / 2) + quad.borderWidth + fringe;
-    const Vec2 middle = glm::max(size - 2.0f * inset, 0.0f) * scale;
+    // A round corner cuts less than 0.3 of its radius off the diagonal.
+    const Vec2 inset = 0.3f * std::min(quad.cornerRadius, std::min(size.x, size.y) / 2) + quad.borderWidth + fringe;
+    const Vec2 middle = glm::max(size - 2.0f * inset, 0.0f) * scale * pixelsPerUnit;
     if (middle.x * middle.y < LARGE_AREA || quad.radialFill < 1 || IsTurned(quad)) {
         AddPatch(quad, toClip, low, high, true);
         return;

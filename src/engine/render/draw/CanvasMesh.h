@@ -30,11 +30,11 @@ public:
     };
 
     /// Adds a canvas in front of those added before.
-    void Add(std::span<const CanvasQuad> quads, const Mat4& toClip);
+    void Add(std::span<const CanvasQuad> quads, const Mat4& toClip, float pixelsPerUnit = 1);
     const std::vector<Run>& Runs() const { return _runs; }
 
 private:
-    void AddQuad(const CanvasQuad& quad, const Mat4& toClip);
+    void AddQuad(const CanvasQuad& quad, const Mat4& toClip, float pixelsPerUnit);
     /// Adds the part of a quad between two corners.
     void AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, Vec2 high, bool shaped);
     Run& RunFor(const Texture* texture, bool shaped, const Bounds& area);

@@ -18,18 +18,18 @@ void AddWorldCanvases(CanvasMesh& mesh, const View& view, std::vector<WorldCanva
     const auto distanceTo = [&](const WorldCanvas& canvas) { return glm::distance(Vec3(canvas.toWorld[3]), view.eye); };
     std::ranges::stable_sort(canvases, std::greater(), distanceTo);
     for (WorldCanvas& canvas : canvases) {
-        const float smallest = SMALLEST_QUAD * view.pixelAngle * distanceTo(canvas) / glm::length(canvas.toWorld[1]);
+        const float pixelsPerUnit = glm::length(canvas.toWorld[1]) / (view.pixelAngle * distanceTo(canvas));
         std::erase_if(canvas.quads, [&](const CanvasQuad& quad) {
             const Vec2 size = glm::abs(quad.transform * Vec3(quad.max - quad.min, 0));
-            return std::max(size.x, size.y) < smallest;
+            return std::max(size.x, size.y) * pixelsPerUnit < SMALLEST_QUAD;
         });
-        mesh.Add(canvas.quads, view.viewProjection * canvas.toWorld);
+        mesh.Add(canvas.quads, view.viewProjection * canvas.toWorld, pixelsPerUnit);
     }
 }
 
 LitScenery LitSceneryOf(Scene& scene, const std::filesystem::path& lightFile) {
     const Scenery scenery(scene);
-    return {scenery, BakedLight::LoadOrBake(scenery, lightFile)};
+    return {scenery, BakedLight::LoadOrBake(scenery, lightFile), scene.GetSystem<Interior>()};
 }
 
 } // namespace
@@ -37,15 +37,31 @@ LitScenery LitSceneryOf(Scene& scene, const std::filesystem::path& lightFile) {
 FrameComposer::FrameComposer(Scene& scene, const std::filesystem::path& lightFile)
     : _scene(scene), _scenery(LitSceneryOf(scene, lightFile)), _sky(MakeSky(scene.GetSystem<Atmosphere>())) {}
 
-void FrameComposer::ComposeBackdrop(Frame& frame, const View& view) {
+void FrameComposer::ComposeBackdrop(Frame& frame, const View& view) const {
+    frame.Clear();
+    // This side of the walls goes before the other, and on each side the layers go from front to back.
+    std::map<std::pair<bool, LitScenery::Layer>, Batcher::Surfaces> tiers;
+    for (const auto& [surface, layer] : _scenery.Pieces()) {
+        if (!surface.style.blended && view.Shows(surface.bounds, surface.side)) {
+            tiers[{view.IsWalledOff(surface.side), layer}].push_back(&surface);
+        }
+    }
     Batcher batcher(frame, view);
-    batcher.AddOpaque(frame.scenery, SceneryIn(view, false));
+    for (const auto& [tier, surfaces] : tiers) {
+        batcher.AddOpaque(frame.scenery, surfaces);
+    }
     batcher.Add(frame.sky, SkyAround(_sky, view.eye));
 }
 
 void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<WorldCanvas> canvases,
                                 const Gizmos& gizmos) {
-    Batcher::Surfaces world = SceneryIn(view, true);
+    frame.Clear();
+    Batcher::Surfaces world;
+    for (const auto& [surface, layer] : _scenery.Pieces()) {
+        if (surface.style.blended && view.Shows(surface.bounds, surface.side)) {
+            world.push_back(&surface);
+        }
+    }
     Batcher::Surfaces onHand;
     _moving.ForgetDestroyed();
     for (const MeshRenderer* renderer : MeshRenderer::RunningIn(_scene)) {
@@ -55,9 +71,10 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
             }
         }
     }
+    const View throughWalls = view.ThroughWalls();
     Batcher::Surfaces outlined;
     for (const Outline* outline : Outline::RunningIn(_scene)) {
-        AddOutline(frame, outlined, view, outline->Object(), outline->GetColor());
+        AddOutline(frame, outlined, throughWalls, outline->Object(), outline->GetColor());
     }
 
     Batcher batcher(frame, view);
@@ -65,23 +82,13 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
     batcher.Add(frame.shadowSprites, ShadowSprites(_scene, view, _scenery));
     batcher.AddBlended(frame.translucent, world);
     batcher.Add(frame.airSprites, AirSprites(_scene, view));
-    batcher.Add(frame.outlineMask, outlined);
+    Batcher(frame, throughWalls).Add(frame.outlineMask, outlined);
     batcher.AddOpaque(frame.onHand, onHand);
     batcher.AddBlended(frame.onHand, onHand);
     AddWorldCanvases(frame.worldCanvases, view, canvases);
     for (const Gizmos::Segment& segment : gizmos.Segments()) {
         AddScreenLine(frame.gizmos, view, segment.from, segment.to, {segment.color, GIZMO_WIDTH});
     }
-}
-
-Batcher::Surfaces FrameComposer::SceneryIn(const View& view, bool blended) const {
-    Batcher::Surfaces surfaces;
-    for (const Surface& surface : _scenery.Surfaces()) {
-        if (surface.style.blended == blended && view.Shows(surface.bounds)) {
-            surfaces.push_back(&surface);
-        }
-    }
-    return surfaces;
 }
 
 void FrameComposer::AddOutline(Frame& frame, Batcher::Surfaces& mask, const View& view, const SceneObject& object,

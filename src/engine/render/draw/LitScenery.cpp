@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr float CELL_SIZE = 3; ///< metres
+constexpr float CELL_SIZE = 3;     ///< metres
+constexpr float LARGE_AREA = 0.6f; ///< square metres
 
 DrawVertex Lit(const Vertex& vertex, const Material& material, Pixel light, glm::u16vec2 lightmapUv) {
     const Vec4 color = lightmapUv.x != 0 ? Vec4(Reflectance(vertex, material), 1)
@@ -13,31 +14,47 @@ DrawVertex Lit(const Vertex& vertex, const Material& material, Pixel light, glm:
     return {vertex.position, ToPixel(color), vertex.uv, lightmapUv};
 }
 
-/// The cell of the ground plan that a triangle is culled with. Large ones are kept apart, so as not to swell it.
-std::array<int, 3> CellOf(const std::array<Vec3, 3>& corners) {
+/// Triangles are culled and sorted with those of the same cell.
+struct Cell {
+    Side side;
+    LitScenery::Layer layer;
+    std::array<int, 3> place;
+
+    auto operator<=>(const Cell&) const = default;
+};
+
+Cell CellOf(const std::array<Vec3, 3>& corners, Vec3 normal, const Interior& interior) {
+    using Layer = LitScenery::Layer;
     const auto [a, b, c] = corners;
-    const bool large = std::max(glm::distance(a, b), glm::distance(a, c)) > CELL_SIZE;
-    const glm::ivec3 cell(glm::floor((a + b + c) / 3.0f / (large ? 4 * CELL_SIZE : CELL_SIZE)));
-    return {cell.x, cell.z, large};
+    const Vec3 centre = (a + b + c) / 3.0f;
+    const Side side = interior.SideOf({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
+    const Vec3 behind = centre - normal * 0.002f;
+    const bool shell = side == Side::Inside ? !interior.space.Contains({behind, behind})
+                                            : normal.y > 0.99f && behind.y < interior.space.min.y;
+    // Long ones are kept apart, so as not to swell the cell.
+    const bool isLong = std::max(glm::distance(a, b), glm::distance(a, c)) > CELL_SIZE;
+    const bool large = glm::length(glm::cross(b - a, c - a)) / 2 > LARGE_AREA;
+    const glm::ivec3 place(glm::floor(centre / (isLong ? 4 * CELL_SIZE : CELL_SIZE)));
+    return {side, shell ? Layer::Shell : large ? Layer::LargeFaces : Layer::Details, {place.x, place.z, isLong}};
 }
 
 } // namespace
 
-LitScenery::LitScenery(const Scenery& scenery, BakedLight light)
+LitScenery::LitScenery(const Scenery& scenery, BakedLight light, const Interior& interior)
     : _lightmap(Texture::Blank({1, 1})), _probes(std::move(light.probes)),
       _ground(scenery, [](const Scenery::Triangle& triangle) {
           return triangle.normal.y > 0.9f && triangle.material->blend == Blend::Opaque;
       }) {
     _lightmap->SetPixels(light.lightmapSize, light.lightmap);
 
-    std::map<std::array<int, 3>, std::vector<Surface>> cells;
+    std::map<Cell, std::vector<Surface>> cells;
     std::vector<std::uint32_t> lastMadeFrom(scenery.vertices.size());
     for (std::size_t index = 0; index < scenery.triangles.size(); ++index) {
         const Scenery::Triangle& triangle = scenery.triangles[index];
         DrawStyle style(*triangle.material);
         style.scenery = true;
         style.lightmapped = light.triangles[index].HasLightmap();
-        std::vector<Surface>& cell = cells[CellOf(scenery.Positions(triangle))];
+        std::vector<Surface>& cell = cells[CellOf(scenery.Positions(triangle), triangle.normal, interior)];
         const auto match = std::ranges::find(cell, style, &Surface::style);
         Surface& surface = match != cell.end() ? *match : cell.emplace_back(Surface{.style = style});
 
@@ -62,14 +79,15 @@ LitScenery::LitScenery(const Scenery& scenery, BakedLight light)
         for (Surface& surface : cell) {
             surface.firstVertex = vertexCount;
             vertexCount += surface.vertices.size();
-            _surfaces.push_back(std::move(surface));
+            surface.side = place.side;
+            _pieces.push_back({std::move(surface), place.layer});
         }
     }
 }
 
 std::vector<DrawVertex> LitScenery::Vertices() const {
     std::vector<DrawVertex> vertices;
-    for (const Surface& surface : _surfaces) {
+    for (const auto& [surface, layer] : _pieces) {
         vertices.insert(vertices.end(), surface.vertices.begin(), surface.vertices.end());
     }
     return vertices;

@@ -9,11 +9,23 @@ namespace engine {
 /// The scenery with its light on it, merged and cut up by place and style.
 class LitScenery {
 public:
-    LitScenery(const Scenery& scenery, BakedLight light);
+    /// What lies on what, from front to back. Drawn in this order, little is shaded that is then covered.
+    enum class Layer {
+        Details,
+        LargeFaces,
+        Shell, ///< the ground, and the room's walls and ceiling
+    };
+
+    struct Piece {
+        Surface surface;
+        Layer layer;
+    };
+
+    LitScenery(const Scenery& scenery, BakedLight light, const Interior& interior);
 
     /// Those of all the surfaces, one after the other.
     std::vector<DrawVertex> Vertices() const;
-    const std::vector<Surface>& Surfaces() const { return _surfaces; }
+    const std::vector<Piece>& Pieces() const { return _pieces; }
     const Texture& Lightmap() const { return *_lightmap; }
     const LightProbes& Probes() const { return _probes; }
 
@@ -21,7 +33,7 @@ public:
     std::optional<float> GroundBelow(Vec3 point, float reach) const;
 
 private:
-    std::vector<Surface> _surfaces;
+    std::vector<Piece> _pieces;
     TexturePtr _lightmap;
     LightProbes _probes;
     RayTracer _ground;

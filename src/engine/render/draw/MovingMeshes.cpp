@@ -31,7 +31,7 @@ std::span<const Surface> MovingMeshes::SurfacesOf(const MeshRenderer& renderer, 
     }
     Posed& posed = _posed[&renderer];
     const SceneObject& object = renderer.Object();
-    const bool isNew = !posed.renderer || &posed.shape->GetMesh() != renderer.GetMesh().get();
+    const bool isNew = !posed.renderer;
     if (isNew) {
         posed.renderer = renderer;
         posed.shape = &ShapeOf(renderer.GetMesh());
@@ -39,9 +39,10 @@ std::span<const Surface> MovingMeshes::SurfacesOf(const MeshRenderer& renderer, 
     if (isNew || posed.poseVersion != object.PoseVersion()) {
         posed.poseVersion = object.PoseVersion();
         posed.bounds = posed.shape->LocalBounds().Transformed(object.WorldMatrix());
+        posed.side = view.SideOf(posed.bounds);
         posed.materials.clear();
     }
-    if (!view.Shows(posed.bounds)) {
+    if (!view.Shows(posed.bounds, posed.side)) {
         return {};
     }
 
@@ -75,6 +76,7 @@ void MovingMeshes::Pose(Posed& posed) const {
         Surface& surface = posed.surfaces[slot];
         surface.style = DrawStyle(material);
         surface.bounds = posed.bounds;
+        surface.side = posed.side;
 
         surface.vertices.clear();
         for (const std::uint32_t index : part.vertices) {

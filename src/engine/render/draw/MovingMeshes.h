@@ -7,7 +7,7 @@
 namespace engine {
 
 struct LightProbes;
-struct View;
+class View;
 
 /// Carries meshes into the world and lights them on the CPU, so that any number of them can be drawn in one call.
 /// A mesh is only worked on while it is in view, and only when it has moved or changed.
@@ -27,6 +27,7 @@ private:
         const MeshShape* shape = nullptr;
         unsigned poseVersion = 0;
         Bounds bounds;
+        Side side = Side::Both;
         /// As they were when the surfaces were made; empty when those are out of date.
         std::vector<Material> materials;
         std::vector<Surface> surfaces;

@@ -5,7 +5,7 @@
 namespace engine {
 
 class MeshShape;
-struct View;
+class View;
 
 struct Stroke {
     Color color;

@@ -66,7 +66,7 @@ void AddPatch(Surface& sky, const Atmosphere& atmosphere, Vec2 centre, Vec2 radi
 Surface MakeSky(const Atmosphere& atmosphere) {
     constexpr int STARS = 110;
     constexpr int CLOUDS = 12;
-    Surface sky;
+    Surface sky{.side = Side::Outside};
     AddDome(sky, atmosphere);
 
     RandomGenerator random(7); // The sky is the same in every game.

@@ -6,7 +6,7 @@ namespace engine {
 
 class LitScenery;
 class Scene;
-struct View;
+class View;
 
 /// The blob shadows in view, as soft discs on the ground.
 Surface ShadowSprites(Scene& scene, const View& view, const LitScenery& scenery);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bounds.h"
+#include "engine/render/Interior.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ struct Surface {
 
     DrawStyle style;
     Bounds bounds;
+    Side side = Side::Both;
     std::vector<Triangle> triangles;
     std::vector<DrawVertex> vertices;
     /// Of scenery: where its vertices begin among those on the GPU.

@@ -11,13 +11,18 @@ void TriangleSieve::Sift(const Surface& surface, std::uint32_t base, std::vector
     _projected.resize(std::max(_projected.size(), surface.vertices.size()));
     Projected* next = _projected.data();
     const Mat4 toClip = _view.viewProjection;
+    const Bounds window = _view.WindowOn(surface.side);
+    if (window.IsEmpty()) {
+        return;
+    }
     const bool supersampled = _view.supersampled;
     const Vec2 scale = _view.screenSize / 2.0f * float(SUBPIXELS);
     for (const DrawVertex& vertex : surface.vertices) {
         const Vec3 at = vertex.position;
         const Vec4 clip = toClip[0] * at.x + toClip[1] * at.y + toClip[2] * at.z + toClip[3];
-        const int beyond = (clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 |
-                           (clip.y > clip.w) << 3 | (clip.w < Camera::NEAR_PLANE) << 4;
+        const int beyond = (clip.x < window.min.x * clip.w) | (clip.x > window.max.x * clip.w) << 1 |
+                           (clip.y < window.min.y * clip.w) << 2 | (clip.y > window.max.y * clip.w) << 3 |
+                           (clip.w < Camera::NEAR_PLANE) << 4;
         // Counted from just before a pixel's centre. A vertex off the screen is left doubtful.
         const glm::ivec2 place =
             beyond ? glm::ivec2(0) : glm::ivec2((Vec2(clip) / clip.w + 1.0f) * scale) + SUBPIXELS / 2 + 2;

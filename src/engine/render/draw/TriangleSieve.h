@@ -4,7 +4,7 @@
 
 namespace engine {
 
-struct View;
+class View;
 
 /// Picks out the triangles of a surface that can colour a pixel. Of a detailed model across the room they are few,
 /// and sieving a triangle here costs a small part of what drawing it costs a driver without a GPU.

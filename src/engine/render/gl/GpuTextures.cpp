@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -59,6 +61,7 @@ void GpuTextures::Bind(int unit, const Texture& texture) {
         copy.original = texture.weak_from_this();
         glGenTextures(1, &copy.name);
     }
+    copy.drawn = true;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.version != texture.Version()) {
@@ -66,7 +69,7 @@ void GpuTextures::Bind(int unit, const Texture& texture) {
     }
 }
 
-void GpuTextures::ForgetDestroyed() {
+std::vector<const Texture*> GpuTextures::BeginFrame() {
     std::erase_if(_copies, [](const auto& entry) {
         const bool gone = entry.second.original.expired();
         if (gone) {
@@ -74,6 +77,13 @@ void GpuTextures::ForgetDestroyed() {
         }
         return gone;
     });
+    std::vector<const Texture*> changed;
+    for (auto& [texture, copy] : _copies) {
+        if (std::exchange(copy.drawn, false) && copy.version != texture->Version()) {
+            changed.push_back(texture);
+        }
+    }
+    return changed;
 }
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {

@@ -16,8 +16,9 @@ public:
 
     /// Binds the copy to a texture unit, first bringing it up to date.
     void Bind(int unit, const Texture& texture);
-    /// Frees the copies of textures that are gone. Call it before each frame.
-    void ForgetDestroyed();
+    /// Frees the copies of textures that are gone, and returns those that the last frame drew and that have changed
+    /// since: most likely, this frame will need their pixels.
+    std::vector<const Texture*> BeginFrame();
 
 private:
     struct Copy {
@@ -25,6 +26,7 @@ private:
         unsigned name = 0;
         unsigned version = 0;
         glm::ivec2 size{0};
+        bool drawn = false;
     };
 
     static void Upload(const Texture& texture, Copy& copy);

@@ -10,18 +10,21 @@
 namespace engine {
 namespace {
 
-enum Variant : unsigned { LIGHTMAP = 1, TEXTURE = 2, EMISSION = 4, SPRITE = 8 };
-constexpr const char* SWITCHES[] = {"LIGHTMAP", "TEXTURE", "EMISSION", "SPRITE"};
+enum Variant : unsigned { LIGHTMAP = 1, TEXTURE = 2, EMISSION = 4, SPRITE = 8, HAZE = 16 };
+constexpr const char* SWITCHES[] = {"LIGHTMAP", "TEXTURE", "EMISSION", "SPRITE", "HAZE"};
 
+/// Without HAZE, the haze is mixed into the vertices' colours. That is exact only where no texture follows.
 constexpr const char* SHADERS = R"(
-#define PLAIN (LIGHTMAP + TEXTURE + EMISSION + SPRITE == 0)
 uniform vec4 hazeColor;
 centroid VARYING vec4 tint;
 #if TEXTURE || EMISSION || SPRITE
 VARYING vec2 uv;
 #endif
-#if !PLAIN && !SPRITE
-centroid VARYING vec3 lightmapUvAndHaze;
+#if LIGHTMAP
+centroid VARYING vec2 lightUv;
+#endif
+#if HAZE
+VARYING float haze;
 #endif
 
 #ifdef VERTEX
@@ -34,15 +37,19 @@ uniform vec4 hazeRamp;
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
-    float haze = gl_Position.w * hazeRamp.x + hazeRamp.y;
+    float hazeHere = gl_Position.w * hazeRamp.x + hazeRamp.y;
     tint = color;
 #if TEXTURE || EMISSION || SPRITE
     uv = textureUv;
 #endif
-#if PLAIN || SPRITE
-    tint.rgb = mix(tint.rgb, hazeColor.rgb * tint.a, clamp(haze, 0.0, 1.0));
+#if HAZE
+    haze = hazeHere;
 #else
-    lightmapUvAndHaze = vec3(lightmapUv, haze);
+    tint.rgb = mix(tint.rgb, hazeColor.rgb * tint.a, clamp(hazeHere, 0.0, 1.0));
+#endif
+#if LIGHTMAP
+    tint.rgb *= FULL_BRIGHTNESS;
+    lightUv = lightmapUv;
 #endif
 }
 
@@ -57,19 +64,19 @@ void main() {
 #if SPRITE
     float inside = max(1.0 - dot(uv, uv), 0.0);
     result *= inside * (falloff.x + inside * (falloff.y + inside * (falloff.z + inside * inside * inside * falloff.w)));
-#elif !PLAIN
+#endif
 #if TEXTURE
     result *= texture(colorMap, uv);
 #endif
 #if LIGHTMAP
-    result.rgb *= texture(lightmap, lightmapUvAndHaze.xy).rgb * FULL_BRIGHTNESS;
-    vec3 over = max(result.rgb - HIGHLIGHT_KNEE, 0.0);
-    result = vec4(result.rgb - over + over / (1.0 + over * (1.0 / (1.0 - HIGHLIGHT_KNEE))), 1.0);
+    vec3 lit = result.rgb * texture(lightmap, lightUv).rgb;
+    result = vec4(min(lit, lit * HIGHLIGHT_SLOPE + HIGHLIGHT_KNEE * (1.0 - HIGHLIGHT_SLOPE)), 1.0);
 #endif
 #if EMISSION
     result.rgb += texture(emissionMap, uv).rgb * emissionColor.rgb;
 #endif
-    result.rgb = mix(result.rgb, hazeColor.rgb * result.a, clamp(lightmapUvAndHaze.z, 0.0, 1.0));
+#if HAZE
+    result.rgb = mix(result.rgb, hazeColor.rgb * result.a, clamp(haze, 0.0, 1.0));
 #endif
 }
 #endif
@@ -81,6 +88,8 @@ constexpr GpuBuffer::Attribute ATTRIBUTES[] = {{Type::Float, 3, offsetof(DrawVer
                                                {Type::Float, 2, offsetof(DrawVertex, uv)},
                                                {Type::Short, 2, offsetof(DrawVertex, lightmapUv)}};
 
+constexpr float FAINTEST_HAZE = 0.02f;
+
 /// A shadow has a broad dark middle; a glow has a bright heart and a long faint skirt.
 constexpr Vec4 SHADOW_FALLOFF{0, 3, -2, 0};
 constexpr Vec4 GLOW_FALLOFF{0, 0.1f, 0.4f, 0.5f};
@@ -89,9 +98,10 @@ constexpr Vec4 GLOW_FALLOFF{0, 0.1f, 0.4f, 0.5f};
 
 MeshPainter::MeshPainter(GpuTextures& textures, RenderStats& stats)
     : _textures(textures), _stats(stats),
-      _programs(fmt::format("#define FULL_BRIGHTNESS {:f}\n#define HIGHLIGHT_KNEE {:f}\n{}", FULL_BRIGHTNESS,
-                            HIGHLIGHT_KNEE, SHADERS),
-                SWITCHES) {}
+      _programs(
+          fmt::format("#define FULL_BRIGHTNESS {:f}\n#define HIGHLIGHT_KNEE {:f}\n#define HIGHLIGHT_SLOPE {:f}\n{}",
+                      FULL_BRIGHTNESS, HIGHLIGHT_KNEE, HIGHLIGHT_SLOPE, SHADERS),
+          SWITCHES) {}
 
 void MeshPainter::SetScenery(const LitScenery& scenery) {
     _sceneryVertices.Fill(scenery.Vertices());
@@ -112,7 +122,7 @@ void MeshPainter::SetView(const View& view, const Atmosphere& atmosphere) {
 void MeshPainter::Draw(std::span<const Batch> batches, Look look) {
     _indices.Bind();
     for (const Batch& batch : batches) {
-        Apply(batch.style, look);
+        Apply(batch, look);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.first * sizeof(std::uint32_t)));
         ++_stats.drawCalls;
@@ -120,10 +130,14 @@ void MeshPainter::Draw(std::span<const Batch> batches, Look look) {
     }
 }
 
-void MeshPainter::Apply(const DrawStyle& style, Look look) {
+void MeshPainter::Apply(const Batch& batch, Look look) {
+    const DrawStyle& style = batch.style;
     const bool sprite = look == Look::Shadow || look == Look::Glow;
+    // The lightmap covers most of the screen, which makes a variant for clear air worth having.
+    const bool hazy = style.texture || style.emissionMap ||
+                      (style.lightmapped && batch.depth * _hazeRamp.x + _hazeRamp.y > FAINTEST_HAZE);
     _programs.Use(LIGHTMAP * style.lightmapped | TEXTURE * bool(style.texture) | EMISSION * bool(style.emissionMap) |
-                  SPRITE * sprite);
+                  SPRITE * sprite | HAZE * hazy);
     _programs.Set("toClip", _worldToClip);
     _programs.Set("hazeColor", _hazeColor);
     _programs.Set("hazeRamp", look == Look::Sky ? Vec4(0) : _hazeRamp);

@@ -10,7 +10,7 @@ namespace engine {
 class GpuTextures;
 class LitScenery;
 struct Atmosphere;
-struct View;
+class View;
 
 /// Draws a frame's batches. Depth testing and the stencil are the caller's to set.
 class MeshPainter {
@@ -27,7 +27,7 @@ public:
     void Draw(std::span<const Batch> batches, Look look = Look::Mesh);
 
 private:
-    void Apply(const DrawStyle& style, Look look);
+    void Apply(const Batch& batch, Look look);
 
     GpuTextures& _textures;
     RenderStats& _stats;
