@@ -55,7 +55,7 @@ void Monkey::MakeMischief() {
                                        &Monkey::PressSaveKey};
     constexpr std::array IN_THE_CLUB{&Monkey::PokeSomething,      &Monkey::PokeSomething, &Monkey::CarryABoxToSomething,
                                      &Monkey::ThrowABoxSomewhere, &Monkey::GoOnASpree,    &Monkey::MeddleWithAComponent,
-                                     &Monkey::SwingAtSomeone,     &Monkey::SwingAndTalk, &Monkey::SellABoxTwiceOver};
+                                     &Monkey::SwingAtSomeone,     &Monkey::SwingAndTalk,  &Monkey::SellABoxTwiceOver};
     const bool canWalk = _club.player.HasControl() && _hands.GetControls().Find("Joystick");
     (this->*(canWalk && Chance(35) ? _random.Pick(IN_THE_CLUB) : _random.Pick(ON_THE_SCREEN)))();
 }
@@ -142,11 +142,15 @@ void Monkey::ThrowABoxSomewhere() {
 }
 
 void Monkey::MeddleWithAComponent() {
-    const std::vector<Table*> tables = _club.ShownTables();
+    std::vector<Table*> tables = _club.ShownTables();
+    std::erase_if(tables, [](const Table* table) { return table->IsOccupied || table->HasGarbage(); });
+    if (tables.empty()) {
+        return;
+    }
     const Table& table = *_random.Pick(tables);
     if (const PCComponent* component = InstalledIn(table, _random.Pick(table.PC().Components()).type)) {
         _hands.Target(component->Object());
-        SellAndPress(AnyButton(_club, _random));
+        SellAndPress(Chance(50) ? MiddleOf(*_club.buttons._interactButton) : AnyButton(_club, _random));
     }
 }
 
