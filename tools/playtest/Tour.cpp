@@ -92,7 +92,7 @@ public:
 
     /// Gives a table a new chair.
     void ShowBuilding() {
-        const Table& table = *_club.tables._tables[5];
+        const Table& table = *_club.tables._tables[1];
         _hands.Target(InstalledIn(table, ComponentType::Chair)->Object());
         Shot("component");
         _hands.GetControls().Tap(_club.buttons._sellButton->Object());
@@ -101,7 +101,7 @@ public:
         _hands.PickUp(*_club.Boxes().front());
         Shot("component-box");
         _hands.OpenBox();
-        View("ghost", Around(layout::TABLES[5], {{-1.45f, 0, -2.3f}, {-0.65f, 1.18f, -0.35f}}));
+        View("ghost", Around(layout::TABLES[1], {{1.35f, 0, -2.05f}, {0.45f, 1.2f, -0.3f}}));
         _hands.Install(table);
     }
 
