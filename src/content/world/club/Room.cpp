@@ -35,12 +35,13 @@ constexpr std::array<Stretch, 4> PIERS{{{-ROOM_HALF_WIDTH, WINDOWS[0].from},
                                         {DOORWAY.to, WINDOWS[1].from},
                                         {WINDOWS[1].to, ROOM_HALF_WIDTH}}};
 
-/// Planks of uneven tone that run from the door to the back wall.
+/// Planks of uneven tone that run from the door to the back wall. Each darkens toward one edge, which marks the
+/// joint without a thin line that would flicker.
 Model FloorModel() {
     constexpr int ROWS = 50;
     constexpr float PLANK_WIDTH = 2 * ROOM_HALF_WIDTH / ROWS;
     constexpr float PLANK_LENGTH = 1.5f;
-    constexpr float SEAM = 0.012f;
+
     engine::RandomGenerator random(7);
     Model floor;
     for (int row = 0; row < ROWS; ++row) {
@@ -49,12 +50,12 @@ Model FloorModel() {
             const float from = std::max(start, 0.0f);
             const float to = std::min(start + PLANK_LENGTH, ROOM_DEPTH);
             const Color tone = engine::Lerp(DARK_PLANK, LIGHT_PLANK, random.Range(0.0f, 1.0f));
-            floor.Quad({PLANK_WIDTH - SEAM, to - from}, tone.Shaded(0.93f))
-                .FadeUp(tone.Shaded(1.05f))
+            floor.Quad({to - from, PLANK_WIDTH}, tone.Shaded(0.9f))
+                .FadeUp(tone.Shaded(1.07f))
+                .Roll(90)
                 .Pitch(90)
                 .At(x, 0, (from + to) / 2);
         }
-        floor.Quad({SEAM, ROOM_DEPTH}, DARK_PLANK.Shaded(0.8f)).Pitch(90).At(x + PLANK_WIDTH / 2, 0, ROOM_DEPTH / 2);
     }
     return floor;
 }
