@@ -5,6 +5,7 @@
 #include "engine/audio/Speakers.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
+#include "engine/render/Parallel.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
@@ -26,8 +27,11 @@ std::uint64_t FreshSeed() {
     return std::uint64_t(device()) << 32 | device();
 }
 
+engine::Antialiasing AntialiasingFor(const engine::Window& window) {
+    return window.IsMultisampled() ? engine::Antialiasing::None : engine::Antialiasing::EdgeFilter;
+}
+
 void RunFrames(engine::Application& application, engine::Window& window, engine::Renderer& renderer) {
-    const auto antialiasing = window.IsMultisampled() ? engine::Antialiasing::None : engine::Antialiasing::EdgeFilter;
     FramePacer pacer;
     bool inBackground = false;
     while (!askedToQuit && !window.WasClosed()) {
@@ -40,7 +44,7 @@ void RunFrames(engine::Application& application, engine::Window& window, engine:
         engine::Screen::Current().Resize(window.Size());
         application.Step(seconds, input);
         if (!window.IsMinimised()) {
-            renderer.Draw(application.GetScene(), antialiasing);
+            renderer.Draw(application.GetScene(), AntialiasingFor(window));
             window.Present();
         }
     }
@@ -58,7 +62,9 @@ void Play(const Options& options) {
 
     engine::Application application({.dataFolder = dataFolder, .seed = FreshSeed(), .screenSize = window.Size()});
     engine::Speakers::Current().Open();
-    application.Load(content::BuildClubScene);
+    auto loaded = engine::Meanwhile([&] { application.Load(content::BuildClubScene); });
+    renderer.Rehearse(AntialiasingFor(window));
+    loaded.get();
     RunFrames(application, window, renderer);
     // The game saves when it is paused.
     application.SetPaused(engine::PauseReason::Background, true);

@@ -1,5 +1,6 @@
 #include "content/world/Layout.h"
 #include "engine/render/OffscreenView.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "playtest/Counter.h"
 #include "playtest/Failure.h"
@@ -12,6 +13,7 @@ namespace playtest {
 namespace {
 
 using namespace engine;
+namespace layout = content::layout;
 
 constexpr int FRAMES = 600;
 constexpr int CUSTOMERS = 5;
@@ -35,47 +37,70 @@ void FillClub(Session& session, Hands& hands) {
     const auto seated = [&] {
         return std::ranges::count_if(club.ShownTables(), [](const game::Table* table) { return table->IsOccupied; });
     };
+    const float deadline = Time::Now() + 600;
     while (std::ssize(club.Customers()) < CUSTOMERS || seated() < CUSTOMERS - 2) {
         if (const game::CustomerNPC* customer = club.WaitingIn("ReservationState")) {
             counter.OpenReservation(*customer);
             counter.AnswerReservation();
-        } else if (Time::Now() > 600) {
+        } else if (const game::CustomerNPC* payer = club.WaitingIn("PaymentState")) {
+            counter.OpenPayment(*payer);
+            counter.FinishPayment();
+        }
+        if (Time::Now() > deadline) {
             throw Failure("the club does not fill");
         }
         session.Step();
     }
 }
 
-/// Tries the room's corners and the street, and stays where a frame takes longest.
-void GoToCostliestView(Session& session, Pilot& pilot) {
-    constexpr float X = content::layout::ROOM_HALF_WIDTH - 1.8f;
-    constexpr Vec3 MIDDLE{0, 1.2f, content::layout::ROOM_DEPTH / 2};
-    constexpr Vec3 PLACES[] = {{-X, 0, 1}, {-X, 0, 8.8f}, {X, 0, 8.8f}, {content::layout::DOOR_X, 0, -3}, {X, 0, 1.6f}};
-    const auto visit = [&](Vec3 place) {
-        pilot.WalkTo(pilot.GetSightlines().Mesh().NearestPosition(place, 2).value(), MIDDLE);
-        pilot.LookAt(MIDDLE);
-    };
-    Vec3 costliest{0};
+struct Viewpoint {
+    Vec3 place;
+    float yaw;
+};
+
+void GoTo(Pilot& pilot, const Viewpoint& viewpoint) {
+    constexpr float PITCH = 5;
+    const Vec3 place = pilot.GetSightlines().Mesh().NearestPosition(viewpoint.place, 2).value();
+    const Vec3 far = place + FromEuler({PITCH, viewpoint.yaw, 0}) * FORWARD * 100.0f;
+    pilot.WalkTo(place, far);
+    pilot.LookAt(far);
+}
+
+/// Looks all around from the room's corners and aisles, the door and the street, for where a frame takes longest.
+Viewpoint FindCostliestView(Session& session, Pilot& pilot) {
+    constexpr float X = layout::ROOM_HALF_WIDTH - 1.8f;
+    constexpr float BACK = layout::ROOM_DEPTH - 2.2f;
+    constexpr Vec3 PLACES[] = {{-X, 0, 1},      {-X, 0, BACK}, {1.3f, 0, BACK},        {X, 0, BACK},
+                               {0.2f, 0, 4.8f}, {X, 0, 1.6f},  {layout::DOOR_X, 0, 1}, {layout::DOOR_X, 0, -2},
+                               {-3, 0, -2},     {-10, 0, -7}};
+    Viewpoint costliest{};
     float longest = 0;
     for (const Vec3 place : PLACES) {
-        visit(place);
-        std::vector<float> times(15);
-        std::ranges::generate(times,
-                              [&] { return Milliseconds([&] { session.View().Draw(session.GetClub().scene); }); });
-        if (Percentile(times, 50) > longest) {
-            longest = Percentile(times, 50);
-            costliest = place;
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            GoTo(pilot, {place, yaw});
+            std::vector<float> times(7);
+            std::ranges::generate(times,
+                                  [&] { return Milliseconds([&] { session.View().Draw(session.GetClub().scene); }); });
+            if (Percentile(times, 50) > longest) {
+                longest = Percentile(times, 50);
+                costliest = {place, yaw};
+            }
         }
     }
-    visit(costliest);
+    Log::Info("The costliest view is from ({}, {}) toward {} degrees.", costliest.place.x, costliest.place.z,
+              costliest.yaw);
+    return costliest;
 }
 
 } // namespace
 
 void PlayBench(Session& session, Report& report) {
     Hands hands(session);
+    session.View().Rehearse();
     FillClub(session, hands);
-    GoToCostliestView(session, hands.GetPilot());
+    const Viewpoint costliest = FindCostliestView(session, hands.GetPilot());
+    FillClub(session, hands);
+    GoTo(hands.GetPilot(), costliest);
 
     std::vector<float> steps;
     std::vector<float> frames;
@@ -98,6 +123,7 @@ void PlayBench(Session& session, Report& report) {
                    {"draw_calls", most.drawCalls},
                    {"triangles", most.triangles},
                    {"peak_rss_mb", PeakMemoryMb()}});
+    session.Shot("bench");
 }
 
 } // namespace playtest

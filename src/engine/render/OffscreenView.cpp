@@ -9,6 +9,11 @@ namespace engine {
 
 OffscreenView::OffscreenView(RendererSettings settings) : _context(std::nullopt), _renderer(std::move(settings)) {}
 
+void OffscreenView::Rehearse() {
+    Framebuffer::BindAtSize(_target, Screen::Size());
+    _renderer.Rehearse(Antialiasing::EdgeFilter);
+}
+
 RenderStats OffscreenView::Draw(Scene& scene, Antialiasing antialiasing) {
     Framebuffer::BindAtSize(_target, Screen::Size());
     const RenderStats stats = _renderer.Draw(scene, antialiasing);

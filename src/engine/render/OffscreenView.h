@@ -12,6 +12,8 @@ public:
     /// Throws `std::runtime_error` when there is no OpenGL ES 3.0.
     explicit OffscreenView(RendererSettings settings = {});
 
+    /// `Renderer::Rehearse`, as a window without a GPU has it done.
+    void Rehearse();
     /// Draws a frame, by default as a window without a GPU does, and waits until it is finished.
     RenderStats Draw(Scene& scene, Antialiasing antialiasing = Antialiasing::EdgeFilter);
     /// The same for `Renderer::DrawEmpty`.

@@ -21,6 +21,9 @@ namespace {
 /// The nearest share of the depth range belongs to what is in the hand, which puts that over the world.
 constexpr float ON_HAND_DEPTH = 0.1f;
 
+/// The share of haze below which nobody misses it.
+constexpr float FAINTEST_HAZE = 0.02f;
+
 /// Tells a scene from a later one at the same address.
 struct SceneIdentity : System, Entity {};
 
@@ -30,13 +33,19 @@ class Renderer::Passes {
 public:
     explicit Passes(RendererSettings settings) : _settings(std::move(settings)) {}
 
+    void Rehearse(Antialiasing antialiasing) {
+        Clear(antialiasing, colors::BLACK);
+        DrawBackdrop(_rehearsal.GetFrame());
+        DrawRest(_rehearsal.GetFrame());
+    }
+
     RenderStats Draw(Scene& scene, Antialiasing antialiasing) {
         std::vector<std::future<void>> decoding;
         for (const Texture* texture : _textures.BeginFrame()) {
             decoding.push_back(Meanwhile([texture] { texture->Pixels(); }));
         }
         if (_composed != &scene.GetSystem<SceneIdentity>()) {
-            Adopt(scene, antialiasing);
+            Adopt(scene);
         }
         _stats = {};
         CanvasDrawList canvases;
@@ -60,23 +69,16 @@ public:
     }
 
 private:
-    void Adopt(Scene& scene, Antialiasing antialiasing) {
+    void Adopt(Scene& scene) {
         const auto textures = Texture::Living();
-        const Frame rehearsal = RehearsalFor(scene);
-        // Other cores paint the pictures and light the scenery while the driver compiles.
-        auto prepared = Meanwhile([&] {
-            ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
-            _composer.emplace(scene, _settings.lightFile);
-        });
-        Clear(antialiasing, colors::BLACK);
-        DrawBackdrop(rehearsal);
-        DrawRest(rehearsal);
+        auto lit = Meanwhile([&] { _composer.emplace(scene, _settings.lightFile); });
+        ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
         for (const auto& texture : textures) {
             if (texture->GetSampling() != Texture::Sampling::Smooth) {
                 _textures.Bind(0, *texture);
             }
         }
-        prepared.get();
+        lit.get();
         _composed = scene.GetSystem<SceneIdentity>();
         _meshes.SetScenery(_composer->GetScenery());
     }
@@ -93,6 +95,7 @@ private:
     void DrawWorld(Scene& scene, View view, std::vector<WorldCanvas> canvases, Antialiasing antialiasing) {
         const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
         view.supersampled = antialiasing != Antialiasing::EdgeFilter;
+        view.clearAir = Lerp(atmosphere.hazeStart, atmosphere.hazeEnd, FAINTEST_HAZE);
         const Gizmos gizmos = _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos();
         // Until that is composed, the scene is the other core's alone.
         auto composed = Meanwhile([&] { _composer->ComposeRest(_rest, view, std::move(canvases), gizmos); });
@@ -162,6 +165,7 @@ private:
     Antialiaser _antialiaser{_stats};
     Ref<SceneIdentity> _composed;
     std::optional<FrameComposer> _composer;
+    Rehearsal _rehearsal;
     Frame _backdrop;
     Frame _rest;
 };
@@ -169,6 +173,10 @@ private:
 Renderer::Renderer(RendererSettings settings) : _passes(std::make_unique<Passes>(std::move(settings))) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::Rehearse(Antialiasing antialiasing) {
+    _passes->Rehearse(antialiasing);
+}
 
 RenderStats Renderer::Draw(Scene& scene, Antialiasing antialiasing) {
     return _passes->Draw(scene, antialiasing);

@@ -25,8 +25,12 @@ public:
     explicit Renderer(RendererSettings settings = {});
     ~Renderer();
 
+    /// Has the driver compile now what would otherwise stall later frames. It draws over the bound framebuffer, and
+    /// touches nothing of a scene, which may be built on another thread meanwhile.
+    void Rehearse(Antialiasing antialiasing);
     /// Draws what the main camera sees, and the canvases, at the size of the `Screen` into the bound framebuffer,
-    /// which needs depth and stencil. The first frame of a scene also makes ready all that later ones may need.
+    /// which needs depth and stencil. The first frame of a scene also makes ready the textures that later ones may
+    /// need.
     RenderStats Draw(Scene& scene, Antialiasing antialiasing);
     /// A clear and one quad over the screen: the least that a frame can cost.
     void DrawEmpty();

@@ -14,7 +14,7 @@ void Batcher::AddOpaque(std::vector<Batch>& batches, const Surfaces& surfaces) {
         (alike != byStyle.end() ? *alike : byStyle.emplace_back()).push_back(surface);
     }
     // What is cheap to shade goes first, and may spare some of what is dear.
-    std::ranges::stable_partition(byStyle, [](const Surfaces& alike) { return !alike[0]->style.lightmapped; });
+    std::ranges::stable_partition(byStyle, [](const Surfaces& alike) { return !alike[0]->style.lightmap; });
     for (const Surfaces& alike : byStyle) {
         Add(batches, alike, alike[0]->style);
     }
@@ -28,20 +28,20 @@ void Batcher::AddBlended(std::vector<Batch>& batches, const Surfaces& surfaces) 
 void Batcher::Add(std::vector<Batch>& batches, const Surfaces& surfaces, const DrawStyle& style) {
     const std::size_t first = _frame.indices.size();
     std::vector<std::uint32_t> cut;
-    float depth = 0;
+    bool hazy = false;
     for (const Surface* surface : surfaces) {
         Append(*surface, style.scenery, &cut);
-        depth = std::max(depth, _view.DepthOf(surface->bounds));
+        hazy = hazy || _view.IsHazy(surface->bounds);
     }
     // What the screen's edge cuts is mostly near, so it goes first.
     _frame.indices.insert(_frame.indices.begin() + std::ptrdiff_t(first), cut.begin(), cut.end());
-    Close(batches, style, first, depth);
+    Close(batches, style, first, hazy);
 }
 
 void Batcher::Add(std::vector<Batch>& batches, const Surface& surface) {
     const std::size_t first = _frame.indices.size();
     Append(surface, surface.style.scenery, nullptr);
-    Close(batches, surface.style, first, _view.DepthOf(surface.bounds));
+    Close(batches, surface.style, first, _view.IsHazy(surface.bounds));
 }
 
 void Batcher::Append(const Surface& surface, bool asScenery, std::vector<std::uint32_t>* cut) {
@@ -52,7 +52,7 @@ void Batcher::Append(const Surface& surface, bool asScenery, std::vector<std::ui
     }
 }
 
-void Batcher::Close(std::vector<Batch>& batches, const DrawStyle& style, std::size_t first, float depth) {
+void Batcher::Close(std::vector<Batch>& batches, const DrawStyle& style, std::size_t first, bool hazy) {
     if (_frame.indices.size() == first) {
         return;
     }
@@ -60,7 +60,7 @@ void Batcher::Close(std::vector<Batch>& batches, const DrawStyle& style, std::si
         batches.push_back({style, first});
     }
     batches.back().count += _frame.indices.size() - first;
-    batches.back().depth = std::max(batches.back().depth, depth);
+    batches.back().hazy |= hazy;
 }
 
 Batcher::Surfaces Batcher::NearestFirst(const Surfaces& surfaces, bool blended) const {

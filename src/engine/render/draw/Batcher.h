@@ -24,7 +24,7 @@ public:
 private:
     void Append(const Surface& surface, bool asScenery, std::vector<std::uint32_t>* cut);
     /// Puts the indices from `first` on into a batch: the last one if it is of that style.
-    void Close(std::vector<Batch>& batches, const DrawStyle& style, std::size_t first, float depth);
+    void Close(std::vector<Batch>& batches, const DrawStyle& style, std::size_t first, bool hazy);
     Surfaces NearestFirst(const Surfaces& surfaces, bool blended) const;
 
     Frame& _frame;

@@ -10,8 +10,8 @@ struct Batch {
     DrawStyle style;
     std::size_t first = 0;
     std::size_t count = 0;
-    /// Metres ahead of the eye that it reaches at the most.
-    float depth = 0;
+    /// Some of it is far enough away for the haze to show.
+    bool hazy = false;
 };
 
 /// All that one frame draws, in the order of drawing, as plain data.

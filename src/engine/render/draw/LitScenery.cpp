@@ -53,7 +53,7 @@ LitScenery::LitScenery(const Scenery& scenery, BakedLight light, const Interior&
         const Scenery::Triangle& triangle = scenery.triangles[index];
         DrawStyle style(*triangle.material);
         style.scenery = true;
-        style.lightmapped = light.triangles[index].HasLightmap();
+        style.lightmap = light.triangles[index].HasLightmap() ? _lightmap.get() : nullptr;
         std::vector<Surface>& cell = cells[CellOf(scenery.Positions(triangle), triangle.normal, interior)];
         const auto match = std::ranges::find(cell, style, &Surface::style);
         Surface& surface = match != cell.end() ? *match : cell.emplace_back(Surface{.style = style});

@@ -26,7 +26,6 @@ public:
     /// Those of all the surfaces, one after the other.
     std::vector<DrawVertex> Vertices() const;
     const std::vector<Piece>& Pieces() const { return _pieces; }
-    const Texture& Lightmap() const { return *_lightmap; }
     const LightProbes& Probes() const { return _probes; }
 
     /// The height of the floor, pavement or table top below a point, if there is one within `reach` metres.

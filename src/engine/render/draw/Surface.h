@@ -22,13 +22,13 @@ struct DrawStyle {
     DrawStyle() = default;
     explicit DrawStyle(const Material& material);
 
+    const Texture* lightmap = nullptr;
     const Texture* texture = nullptr;
     const Texture* emissionMap = nullptr;
     Pixel emissionColor; ///< of the map
     bool blended = false;
     /// Its vertices are the scenery's, which stay on the GPU.
     bool scenery = false;
-    bool lightmapped = false;
 
     bool operator==(const DrawStyle&) const = default;
 };

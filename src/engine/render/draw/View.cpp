@@ -44,8 +44,8 @@ bool View::Shows(const Bounds& bounds, Side side) const {
            glm::length(bounds.Size()) / 2 > glm::distance(bounds.Centre(), eye) * pixelAngle;
 }
 
-float View::DepthOf(const Bounds& bounds) const {
-    return ReachOf(bounds, glm::row(viewProjection, 3));
+bool View::IsHazy(const Bounds& bounds) const {
+    return ReachOf(bounds, glm::row(viewProjection, 3)) > clearAir;
 }
 
 View::Pyramid View::PyramidOf(const Bounds& window) const {

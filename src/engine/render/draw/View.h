@@ -27,15 +27,16 @@ public:
     /// False for a box outside the view, behind the room's walls, or too small to cover a pixel.
     bool Shows(const Bounds& bounds, Side side) const;
     bool Shows(const Bounds& bounds) const { return Shows(bounds, SideOf(bounds)); }
-    /// Metres ahead of the eye to which a box reaches.
-    float DepthOf(const Bounds& bounds) const;
+    /// Whether a box reaches to where the air is no longer clear.
+    bool IsHazy(const Bounds& bounds) const;
 
     Mat4 viewProjection;
     Vec3 eye;
     Vec3 right;
     Vec3 up;
     Vec2 screenSize;
-    float pixelAngle; ///< radians
+    float pixelAngle;   ///< radians
+    float clearAir = 0; ///< metres
     /// Pixels are sampled in more places than at their centres.
     bool supersampled = true;
 

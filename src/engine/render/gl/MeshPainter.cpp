@@ -88,8 +88,6 @@ constexpr GpuBuffer::Attribute ATTRIBUTES[] = {{Type::Float, 3, offsetof(DrawVer
                                                {Type::Float, 2, offsetof(DrawVertex, uv)},
                                                {Type::Short, 2, offsetof(DrawVertex, lightmapUv)}};
 
-constexpr float FAINTEST_HAZE = 0.02f;
-
 /// A shadow has a broad dark middle; a glow has a bright heart and a long faint skirt.
 constexpr Vec4 SHADOW_FALLOFF{0, 3, -2, 0};
 constexpr Vec4 GLOW_FALLOFF{0, 0.1f, 0.4f, 0.5f};
@@ -105,7 +103,6 @@ MeshPainter::MeshPainter(GpuTextures& textures, RenderStats& stats)
 
 void MeshPainter::SetScenery(const LitScenery& scenery) {
     _sceneryVertices.Fill(scenery.Vertices());
-    _lightmap = &scenery.Lightmap();
 }
 
 void MeshPainter::Upload(const Frame& frame) {
@@ -134,9 +131,8 @@ void MeshPainter::Apply(const Batch& batch, Look look) {
     const DrawStyle& style = batch.style;
     const bool sprite = look == Look::Shadow || look == Look::Glow;
     // The lightmap covers most of the screen, which makes a variant for clear air worth having.
-    const bool hazy = style.texture || style.emissionMap ||
-                      (style.lightmapped && batch.depth * _hazeRamp.x + _hazeRamp.y > FAINTEST_HAZE);
-    _programs.Use(LIGHTMAP * style.lightmapped | TEXTURE * bool(style.texture) | EMISSION * bool(style.emissionMap) |
+    const bool hazy = style.texture || style.emissionMap || (style.lightmap && batch.hazy);
+    _programs.Use(LIGHTMAP * bool(style.lightmap) | TEXTURE * bool(style.texture) | EMISSION * bool(style.emissionMap) |
                   SPRITE * sprite | HAZE * hazy);
     _programs.Set("toClip", _worldToClip);
     _programs.Set("hazeColor", _hazeColor);
@@ -145,9 +141,8 @@ void MeshPainter::Apply(const Batch& batch, Look look) {
     _programs.Set("falloff", look == Look::Shadow ? SHADOW_FALLOFF : GLOW_FALLOFF);
 
     int unit = 0;
-    for (const auto& [name, texture] :
-         {std::pair("lightmap", style.lightmapped ? _lightmap : nullptr), std::pair("colorMap", style.texture),
-          std::pair("emissionMap", style.emissionMap)}) {
+    for (const auto& [name, texture] : {std::pair("lightmap", style.lightmap), std::pair("colorMap", style.texture),
+                                        std::pair("emissionMap", style.emissionMap)}) {
         if (texture) {
             _textures.Bind(unit, *texture);
             _programs.Set(name, unit++);

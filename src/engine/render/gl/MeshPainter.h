@@ -19,7 +19,6 @@ public:
 
     MeshPainter(GpuTextures& textures, RenderStats& stats);
 
-    /// The scenery must live as long as it is drawn.
     void SetScenery(const LitScenery& scenery);
     void SetView(const View& view, const Atmosphere& atmosphere);
     /// Takes in the vertices and indices that batches refer to.
@@ -35,9 +34,7 @@ private:
     GpuBuffer _sceneryVertices{GpuBuffer::Kind::Vertices};
     GpuBuffer _frameVertices{GpuBuffer::Kind::Vertices};
     GpuBuffer _indices{GpuBuffer::Kind::Indices};
-    const Texture* _lightmap = nullptr;
     Mat4 _worldToClip{1};
-
     Vec4 _hazeColor{0};
     Vec4 _hazeRamp{0}; ///< haze for each metre of depth, and haze at depth 0
 };
