@@ -3,7 +3,6 @@
 #include "game/club/Table.h"
 #include "game/customers/CustomerNPC.h"
 #include "game/customers/PlayGameState.h"
-#include "game/customers/ReservationState.h"
 #include "game/customers/Skin.h"
 #include "tests/support/ClubTest.h"
 
@@ -23,7 +22,8 @@ TEST_F(Sitting, CustomerAndChairTurnAsideToGetInAndOutAndFaceTheDeskBetween) {
     };
     ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(customers, hasCome); }, 60));
     game::CustomerNPC& customer = **std::ranges::find_if(customers, hasCome);
-    customer.ReservationState().GoToPlay(table);
+    customer.OccupiedTable(table);
+    customer.ChangeState(customer.PlayGameState());
     customer.GameTimeInMinutes = 4;
 
     const SceneObject& seat = table.NpcPos();
