@@ -234,7 +234,8 @@ void Monkey::SellAndPress(Vec2 point) {
     Finger other(_session, 4);
     other.Press(point);
     selling.Lift();
-    _session.Wait(_random.Range(0.02f, 0.1f));
+    // Taking a component off its table needs a long press.
+    _session.Pass(Chance(50) ? 1.2f : 0.1f);
     other.Lift();
     _hands.GetControls().Tap(_club.sale._okBtn->Object());
 }
