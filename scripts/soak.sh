@@ -108,8 +108,8 @@ list_business() {
 
 list_monkey() {
     "$PLAYTEST" business --minutes 25 --data-dir "$WORK/club" &>/dev/null
-    seq --format 'monkey %g' "${1:-200}"
     seq --format 'monkey_cut_off %g' "${2:-50}"
+    seq --format 'monkey %g' "${1:-200}"
 }
 
 sweep() {

@@ -95,7 +95,7 @@ void Hands::Throw() {
         // The button throws once the crosshair has left a target.
         Target(_club.cart.Object());
         _pilot.LookAt(_pilot.Position() + FromEuler({0, 120 * (attempt + 1), 0}) * _club.player.Object().Forward() +
-                      UP);
+                      UP * 2.2f);
         _session.Pass(RAY_CHECK);
         if (!_club.interaction.CurrentInteractable) {
             _controls.Tap(InteractButton());
