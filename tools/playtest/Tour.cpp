@@ -101,7 +101,7 @@ public:
         _hands.PickUp(*_club.Boxes().front());
         Shot("component-box");
         _hands.OpenBox();
-        View("ghost", Around(layout::TABLES[1], {{1.35f, 0, -2.05f}, {0.45f, 1.2f, -0.3f}}));
+        View("ghost", Around(layout::TABLES[1], {{1.25f, 0, -2.45f}, {0.62f, 1.08f, -0.35f}}));
         _hands.Install(table);
     }
 

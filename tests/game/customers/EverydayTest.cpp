@@ -1,3 +1,4 @@
+#include "content/world/Layout.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
@@ -7,6 +8,7 @@
 #include "game/club/Garbage.h"
 #include "game/core/InstrumentHolder.h"
 #include "game/core/OpenCloseClub.h"
+#include "game/core/PlayerController.h"
 #include "game/customers/ClientUI.h"
 #include "game/customers/EvadeState.h"
 #include "game/customers/QueueManager.h"
@@ -84,6 +86,7 @@ TEST_P(EverydayTest, AMissedRunawayTakesTheBillAlongAndSlowsDownAgain) {
 }
 
 TEST_P(EverydayTest, TheBatCollectsARunawaysBill) {
+    The<PlayerController>().Object().SetPose({content::layout::DOOR_X + 0.5f, 0, 1.7f}, engine::FromEuler({0, -32, 0}));
     TakeToolFrom("Bat stand");
     CustomerNPC& customer = Runaway();
     const float paid = Money() + customer.CalculateTotalAmount();
