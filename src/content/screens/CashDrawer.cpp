@@ -71,9 +71,10 @@ void AddDrawer(Widget drawer, game::CashPaymentButtons& keys) {
 }
 
 void AddCommands(Widget row, game::CashPaymentButtons& keys) {
-    const auto iconKey = [&](std::string name, std::string symbol, Color color, int cell) {
-        const Widget key = row.Button(std::move(name), color).Cell(cell, 4, 1, 14);
-        key.Icon(std::move(symbol)).Fill(24);
+    const auto iconKey = [&](const std::string& name, std::string symbol, Color color, int cell) {
+        const Widget key = row.Button(name, color).Cell(cell, 4, 1, 14);
+        key.Icon(std::move(symbol)).At(anchor::TOP, {0, 8}, Vec2(52));
+        key.Translated("Text_" + name + "_Key", theme::CAPTION).Bottom(8, 36, 10).OneLine();
         return key;
     };
     keys._clearBtn = iconKey("CashClear", "close", theme::DANGER, 0);
@@ -92,6 +93,8 @@ game::CashPaymentPanel& AddCashDrawer(Widget panel) {
     AddDisplay(casing.Group("Display").Top(PADDING, 246, PADDING), till);
     AddDrawer(casing.Box("Drawer", theme::NEUTRAL).Top(284, 380, PADDING), till._buttons);
     AddCommands(casing.Group("Commands").Bottom(PADDING, theme::BUTTON_HEIGHT, PADDING), till._buttons);
+    const Widget hint = casing.Box("Hint", theme::GLASS, theme::ROUND).At(anchor::TOP_LEFT, {0, -72}, {630, 62});
+    hint.Translated("Text_CashHint_Key", theme::CAPTION).Fill({24, 0, 24, 0}).OneLine();
     AddChangeDish(till);
     return till;
 }

@@ -49,13 +49,12 @@ game::MoneyPopup& BuildMoneyPopup(engine::SceneObject& root) {
 void AddToast(engine::Scene& scene) {
     const Widget screen = Widget::Screen(scene, "Toasts", ScreenOrder::Toast);
     const Widget toast = screen.Box("Toast", theme::WELL, 44)
-                             .At(anchor::BOTTOM, {0, 16}, {240, 88})
+                             .At(anchor::BOTTOM, {0, 12}, {240, 88})
                              .Pivot(anchor::BOTTOM)
                              .Border(NOTICE_EDGE, 3)
                              .Shadow()
                              .Hidden();
-    const Widget text =
-        toast.Text("", {.size = 38, .weight = engine::FontWeight::Bold}).Fill({88, 0, 40, 0}).OneLine().Washed();
+    const Widget text = toast.Text("", {.size = 36, .weight = engine::FontWeight::Bold}).Fill({88, 6, 40, 6}).Washed();
     FitAround(toast, text, 1000);
     AddToastSymbols(toast, text.Get<engine::Label>());
 

@@ -1,4 +1,6 @@
 #include "engine/device/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiQueries.h"
 #include "game/core/OpenCloseClub.h"
+#include "game/core/PlayerController.h"
 #include "game/presentation/AdsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LocalizationManager.h"
@@ -83,6 +86,27 @@ TEST_F(ScreensTest, EveryHudControlCanBeReachedAtOnceOnEveryShapeOfScreen) {
         EXPECT_EQ(reachable, (std::set<std::string>{"Joystick", "Look", "Interact", "Take", "Place", "Sell", "Open",
                                                     "Close", "Settings", "ClubSwitch"}));
     }
+}
+
+TEST_F(ScreensTest, EveryButtonIsHighEnoughForAThumb) {
+    Launch();
+    const engine::SceneObject* hud = Scene().FindObject("Hud");
+    for (const engine::Button* button : Scene().FindAll<engine::Button>()) {
+        const engine::SceneObject& object = button->Object();
+        const bool inHud = &object.FindAbove<engine::Canvas>()->Object() == hud;
+        EXPECT_GE(object.Get<engine::Rectangle>().Size().y, inHud ? 110 : 90) << object.Name();
+    }
+}
+
+TEST_F(ScreensTest, ADragOverTheSameShareOfTheScreenTurnsAsFarAfterAResize) {
+    Launch();
+    const auto degreesPerScreen = [&](glm::ivec2 size) {
+        engine::Screen::Current().Resize(size);
+        Step();
+        return The<game::PlayerController>()._sensivity * static_cast<float>(size.x);
+    };
+    const float small = degreesPerScreen({1280, 720});
+    EXPECT_FLOAT_EQ(degreesPerScreen({3840, 2160}), small);
 }
 
 TEST_F(ScreensTest, EveryTextFitsAndEverySymbolExists) {
