@@ -13,6 +13,8 @@ namespace {
 constexpr float GIZMO_WIDTH = 1.5f; ///< pixels
 /// Pixels below which a letter or an icon on a world canvas is only a speck.
 constexpr float SMALLEST_QUAD = 2.2f;
+/// Pixels a canvas unit from which its text can be read, so that even a decimal point must stay.
+constexpr float LEGIBLE = 0.09f;
 
 void AddWorldCanvases(CanvasMesh& mesh, const View& view, std::vector<WorldCanvas>& canvases) {
     const auto distanceTo = [&](const WorldCanvas& canvas) { return glm::distance(Vec3(canvas.toWorld[3]), view.eye); };
@@ -21,7 +23,7 @@ void AddWorldCanvases(CanvasMesh& mesh, const View& view, std::vector<WorldCanva
         const float pixelsPerUnit = glm::length(canvas.toWorld[1]) / (view.pixelAngle * distanceTo(canvas));
         std::erase_if(canvas.quads, [&](const CanvasQuad& quad) {
             const Vec2 size = glm::abs(quad.transform * Vec3(quad.max - quad.min, 0));
-            return std::max(size.x, size.y) * pixelsPerUnit < SMALLEST_QUAD;
+            return pixelsPerUnit < LEGIBLE && std::max(size.x, size.y) * pixelsPerUnit < SMALLEST_QUAD;
         });
         mesh.Add(canvas.quads, view.viewProjection * canvas.toWorld, pixelsPerUnit);
     }
