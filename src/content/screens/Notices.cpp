@@ -78,7 +78,8 @@ void AddTargetIndicator(engine::Scene& scene) {
     indicator._indicatorImage = screen.Icon("error").At(anchor::CENTRE, Vec2(0), Vec2(100)).Shadow().Washed();
     indicator._arrowImage = screen.Icon("navigation").At(anchor::CENTRE, Vec2(0), Vec2(68)).Shadow().Washed();
     indicator._arrowOffset = 78;
-    screen.Add<ScreenScaled>([&indicator](float pixels) { indicator._edgeBuffer = 130 * pixels; });
+    // Far enough in to show below the instructor.
+    screen.Add<ScreenScaled>([&indicator](float pixels) { indicator._edgeBuffer = 226 * pixels; });
 }
 
 } // namespace content
