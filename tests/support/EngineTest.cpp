@@ -1,5 +1,6 @@
 #include "tests/support/EngineTest.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace support {

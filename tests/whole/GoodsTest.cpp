@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <ranges>
+#include <sstream>
 
 namespace {
 
@@ -11,8 +11,9 @@ class Goods : public support::WholeGameTest {
 protected:
     /// Adds commands, parted by commas, to the script.
     void Do(std::string_view commands) {
-        for (const auto command : std::views::split(commands, std::string_view(", "))) {
-            _script.emplace_back(command.begin(), command.end());
+        std::istringstream list{std::string(commands)};
+        for (std::string command; std::getline(list >> std::ws, command, ',');) {
+            _script.push_back(command);
         }
     }
     void Target(std::string_view object) { Do(fmt::format("walk {0}, aim {0}", object)); }

@@ -1,5 +1,10 @@
 #include "tests/whole/WholeGameTest.h"
 
+#include <fmt/core.h>
+
+#include <map>
+#include <stdexcept>
+
 namespace {
 
 using support::BY_NAME;

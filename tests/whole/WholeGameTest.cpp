@@ -2,7 +2,10 @@
 
 #include "tests/support/Process.h"
 
+#include <fmt/core.h>
+
 #include <sstream>
+#include <stdexcept>
 
 namespace support {
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 namespace support {
 
 /// Plays the game with the `playtest` executable. Every launch of one test is on the same data folder.

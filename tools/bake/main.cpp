@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <stdexcept>
 
 namespace {
 
@@ -35,7 +36,7 @@ void Bake(const fs::path& assets) {
                                      {videos::PLATFORMER, &DrawPlatformer},
                                      {videos::SPACE_SHOOTER, &DrawSpaceShooter},
                                      {videos::TANK_ARENA, &DrawTankArena}}) {
-        start([&assets, clip, draw] { Write(assets / "videos", clip.name, "webp", EncodeFilm(draw)); });
+        start([&assets, clip = clip, draw = draw] { Write(assets / "videos", clip.name, "webp", EncodeFilm(draw)); });
     }
     Write(assets / "videos", videos::IDLE_SCREEN.name, "webp", EncodeStill(DrawDesktop));
     for (const Effect& effect : Effects()) {

@@ -7,6 +7,7 @@
 #include "playtest/Memory.h"
 #include "playtest/Scenarios.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace playtest {

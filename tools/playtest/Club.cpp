@@ -3,6 +3,8 @@
 #include "game/customers/StateBase.h"
 #include "game/goods/BoxContainer.h"
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 

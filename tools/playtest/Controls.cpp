@@ -7,6 +7,8 @@
 #include "playtest/Finger.h"
 #include "playtest/Session.h"
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Event.h"
 
+#include <optional>
 #include <string_view>
 
 namespace engine {

@@ -9,6 +9,9 @@
 #include "playtest/Failure.h"
 #include "playtest/Session.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace playtest {
 namespace {
 
@@ -24,7 +27,7 @@ bool IsOpen(const Component& dialogue) {
 
 template <class Offers, class Asset>
 const OfferBase& OfferOf(const Offers& offers, const Asset& asset) {
-    return *std::ranges::find(offers, &asset, [](const auto& offer) { return offer.second; })->first;
+    return *std::ranges::find_if(offers, [&](const auto& offer) { return offer.second == &asset; })->first;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/ui/UiQueries.h"
 #include "game/tutorial/TutorialStep.h"
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 

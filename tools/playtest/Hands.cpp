@@ -44,7 +44,7 @@ void Hands::Target(const SceneObject& object) {
 
 void Hands::Use(const SceneObject& object, const std::function<bool()>& done, float seconds) {
     const Ref<const SceneObject> target = object;
-    const std::string name = object.Name();
+    const std::string complaint = fmt::format("using {} does nothing", object.Name());
     for (int attempt = 0; attempt < TRIES && target; ++attempt) {
         Target(object);
         if (_controls.Hold(InteractButton(), seconds, done) || done()) {
@@ -54,7 +54,7 @@ void Hands::Use(const SceneObject& object, const std::function<bool()>& done, fl
         _pilot.LookAt(_pilot.Position() + _club.player.Object().Forward() + UP * 4.0f);
         _session.Pass(RAY_CHECK);
     }
-    throw Setback(fmt::format("using {} does nothing", name));
+    throw Setback(complaint);
 }
 
 void Hands::PickUp(const BoxBase& box) {

@@ -6,6 +6,8 @@
 #include "playtest/Failure.h"
 #include "playtest/Session.h"
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 
@@ -72,7 +74,7 @@ void Inspector::CheckTables() const {
 void Inspector::CheckWalkers() {
     for (const CustomerNPC* customer : _club.allCustomers) {
         const Vec3 position = customer->Object().Position();
-        Whereabouts& last = _walkers.try_emplace(customer, position, Time::Now()).first->second;
+        Whereabouts& last = _walkers.try_emplace(customer, Whereabouts{position, Time::Now()}).first->second;
         if (!IsWalking(*customer) || glm::distance(position, last.position) > 1) {
             last = {position, Time::Now()};
         } else if (Time::Now() - last.since > LONGEST_STANDSTILL) {

@@ -5,6 +5,9 @@
 #include "game/customers/PlayGameState.h"
 #include "playtest/Failure.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace playtest {
 namespace {
 

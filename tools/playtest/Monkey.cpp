@@ -9,6 +9,8 @@
 #include "playtest/Session.h"
 #include "playtest/StrayFinger.h"
 
+#include <array>
+
 namespace playtest {
 namespace {
 

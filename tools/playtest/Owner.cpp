@@ -6,6 +6,8 @@
 #include "playtest/Failure.h"
 #include "playtest/Session.h"
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 

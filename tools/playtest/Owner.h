@@ -3,6 +3,8 @@
 #include "playtest/Counter.h"
 #include "playtest/ShoppingList.h"
 
+#include <cmath>
+
 namespace playtest {
 
 /// Runs the club as a sensible player would: always the most pressing job, one at a time.

@@ -9,6 +9,9 @@
 #include "playtest/HeldKey.h"
 #include "playtest/Session.h"
 
+#include <array>
+#include <cmath>
+
 namespace playtest {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "content/catalogue/Products.h"
 #include "engine/storage/Json.h"
 
+#include <fmt/core.h>
+
 namespace playtest {
 
 void SaveThrivingClub(const std::filesystem::path& dataFolder) {

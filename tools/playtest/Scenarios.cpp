@@ -10,6 +10,8 @@
 #include "playtest/Owner.h"
 #include "playtest/Pupil.h"
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "playtest/HeldKey.h"
 #include "playtest/Scenarios.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 

@@ -8,6 +8,8 @@
 #include "engine/ui/UiQueries.h"
 #include "playtest/Failure.h"
 
+#include <cmath>
+
 namespace playtest {
 namespace {
 
@@ -18,7 +20,8 @@ constexpr int ADVERTISEMENT_FINGER = 9;
 using namespace engine;
 
 Session::ErrorCounter::ErrorCounter() {
-    Log::OnLine().Add(this, [this](Log::Level level, const std::string&) { count += level == Log::Level::Error ? 1 : 0; });
+    Log::OnLine().Add(this,
+                      [this](Log::Level level, const std::string&) { count += level == Log::Level::Error ? 1 : 0; });
 }
 
 Session::Session(const Options& options)

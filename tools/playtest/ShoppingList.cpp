@@ -2,6 +2,9 @@
 
 #include "content/catalogue/Components.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace playtest {
 namespace {
 

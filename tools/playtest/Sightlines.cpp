@@ -4,6 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace playtest {
 namespace {
 

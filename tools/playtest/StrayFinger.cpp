@@ -6,6 +6,9 @@
 #include "engine/ui/UiQueries.h"
 #include "playtest/Controls.h"
 
+#include <algorithm>
+#include <array>
+
 namespace playtest {
 
 using namespace engine;

@@ -12,6 +12,7 @@
 #include "playtest/Owner.h"
 #include "playtest/Scenarios.h"
 
+#include <algorithm>
 #include <set>
 
 namespace playtest {

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 
@@ -114,5 +116,10 @@ int Run(int argc, char** argv) {
 } // namespace playtest
 
 int main(int argc, char** argv) {
-    return playtest::Run(argc, argv);
+    try {
+        return playtest::Run(argc, argv);
+    } catch (const std::exception& problem) {
+        std::cerr << "playtest: " << problem.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

@@ -9,7 +9,7 @@ namespace content {
 
 using game::ComponentType;
 using game::PCComponentConfig;
-using enum ComponentType;
+using enum PCComponentConfig::ComponentType;
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/goods/Product.h"
 
+#include <cmath>
+
 namespace content {
 
 using namespace engine;

@@ -4,6 +4,8 @@
 #include "game/payment/CardPaymaentPanel.h"
 #include "game/payment/PaymentItem.h"
 
+#include <cmath>
+
 namespace content {
 
 using engine::Color;

@@ -51,7 +51,7 @@ private:
 };
 
 /// `offCentre` scatters a small piece over the pile, as it is turned at random.
-ObjectTemplate Piece(std::string name, MeshPtr mesh, float offCentre) {
+ObjectTemplate Piece(const std::string& name, const MeshPtr& mesh, float offCentre) {
     return [=](SceneObject& root) {
         root.SetName(name);
         root.SetLayer(ON_HAND_LAYER);

@@ -53,7 +53,7 @@ void AddScreen(SceneObject& monitor, MeshRenderer& renderer) {
 } // namespace
 
 game::PCComponent& AddComponentVariant(SceneObject& table, const game::PCComponentConfig& model) {
-    static const MaterialPtr GHOST = MakeMaterial({.color = Color(0.35f, 0.7f, 0.75f, 0.42f),
+    static const MaterialPtr GHOST = MakeMaterial({.color = Color{0.35f, 0.7f, 0.75f, 0.42f},
                                                    .emissionColor = palette::NEON_GREEN.Shaded(0.5f),
                                                    .blend = Blend::Alpha});
     const ComponentType type = model.componentType();

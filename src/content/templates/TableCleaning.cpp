@@ -12,6 +12,8 @@
 #include "game/club/Table.h"
 #include "game/core/LookAtCamera.h"
 
+#include <cmath>
+
 namespace content {
 
 using namespace engine;

@@ -9,6 +9,8 @@
 #include "game/core/LookAtCamera.h"
 #include "game/core/UIButtonsManager.h"
 
+#include <cmath>
+
 namespace content {
 
 using namespace engine;

@@ -1,8 +1,13 @@
 #include "engine/device/GlContext.h"
 
+#include <fmt/core.h>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {

@@ -1,6 +1,9 @@
 #include "engine/device/ScreenSize.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
+#include <stdexcept>
 
 namespace engine {
 

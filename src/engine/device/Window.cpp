@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <map>
+
 namespace engine {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/injection/Installer.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {

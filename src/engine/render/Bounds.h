@@ -2,6 +2,8 @@
 
 #include "engine/math/Math.h"
 
+#include <cmath>
+
 namespace engine {
 
 /// A box along the axes. It starts empty.

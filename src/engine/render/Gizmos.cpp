@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -45,10 +47,10 @@ void Gizmos::WireBox(Vec3 centre, Vec3 size, Color color, Quat rotation) {
 
 void Gizmos::WireSphere(Vec3 centre, float radius, Color color) {
     constexpr int STEPS = 24;
-    for (const auto& [across, along] : {std::pair(RIGHT, UP), std::pair(UP, FORWARD), std::pair(FORWARD, RIGHT)}) {
+    for (const auto& plane : {std::pair(RIGHT, UP), std::pair(UP, FORWARD), std::pair(FORWARD, RIGHT)}) {
         const auto point = [&](int step) {
             const float angle = 2 * PI * float(step) / STEPS;
-            return centre + (across * std::cos(angle) + along * std::sin(angle)) * radius;
+            return centre + (plane.first * std::cos(angle) + plane.second * std::sin(angle)) * radius;
         };
         for (int step = 0; step < STEPS; ++step) {
             Line(point(step), point(step + 1), color);

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 MeshRenderer::MeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials) : _mesh(std::move(mesh)) {

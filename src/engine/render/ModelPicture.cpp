@@ -4,6 +4,8 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/Shading.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -145,7 +147,7 @@ private:
 
 } // namespace
 
-TexturePtr ModelPicture(MeshPtr mesh, std::vector<MaterialPtr> materials, const PictureSettings& settings) {
+TexturePtr ModelPicture(const MeshPtr& mesh, std::vector<MaterialPtr> materials, const PictureSettings& settings) {
     materials.resize(mesh->parts.size());
     std::ranges::replace(materials, MaterialPtr(), DefaultMaterial());
     return Texture::Deferred(glm::ivec2(settings.size), [=] {

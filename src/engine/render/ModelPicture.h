@@ -15,6 +15,7 @@ struct PictureSettings {
 
 /// A picture of a model for a shop card or an icon: fitted to a square, in studio light, on a clear ground.
 /// It needs no GL, and costs nothing until its pixels are asked for.
-TexturePtr ModelPicture(MeshPtr mesh, std::vector<MaterialPtr> materials = {}, const PictureSettings& settings = {});
+TexturePtr ModelPicture(const MeshPtr& mesh, std::vector<MaterialPtr> materials = {},
+                        const PictureSettings& settings = {});
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 
+#include <cmath>
+
 namespace engine {
 
 ParticleEffect::ParticleEffect(const ParticleSettings& settings)

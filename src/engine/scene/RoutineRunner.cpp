@@ -22,7 +22,7 @@ void RoutineHandle::Stop() {
 }
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
-    const auto running = std::make_shared<RunningRoutine>(std::move(routine), owner);
+    const auto running = std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), owner});
     _routines.push_back(running);
     Resume(*running);
     return RoutineHandle(running);

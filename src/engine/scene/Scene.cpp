@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Scene::Scene() : _root(new SceneObject(*this, nullptr, "Scene", false)) {}

@@ -3,6 +3,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 

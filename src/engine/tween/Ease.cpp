@@ -2,6 +2,8 @@
 
 #include "engine/math/Math.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 

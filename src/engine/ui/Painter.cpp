@@ -6,6 +6,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -96,7 +97,7 @@ void Painter::Text(const TextLayout& layout, const TextStyle& style, Vec2 corner
 Painter::Type Painter::TypeOf(const Font& font, float size, float spread) const {
     const float shown = std::max(size * _pixelsPerUnit, 1.0f);
     if (_inWorld) {
-        return {font, size, shown > LARGEST_WORLD_EM / 2 ? LARGEST_WORLD_EM : SMALLEST_WORLD_EM, spread};
+        return {font, size, 2 * shown > LARGEST_WORLD_EM ? LARGEST_WORLD_EM : SMALLEST_WORLD_EM, spread};
     }
     // Few sizes, so that resizing the window does not fill the atlas.
     const float wanted = std::max(shown, std::min(2 * shown, LARGEST_OVERSAMPLED_EM));

@@ -5,6 +5,7 @@
 #include "engine/ui/Rectangle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 

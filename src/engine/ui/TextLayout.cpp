@@ -4,6 +4,7 @@
 #include "engine/ui/RichText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include "engine/scene/Log.h"
 #include "engine/storage/Json.h"
 
+#include <stdexcept>
+
 namespace game {
 
 using engine::Json;

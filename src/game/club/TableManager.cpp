@@ -6,7 +6,6 @@
 #include "game/club/Table.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace game {
 
@@ -102,7 +101,7 @@ void TableManager::ActivateNextTable(Table* currentTable) {
 }
 
 bool TableManager::CheckAllPreviousPcWorking() const {
-    return std::ranges::all_of(_tables | std::views::take(_workTableCount()), IsWorking);
+    return std::all_of(_tables.begin(), _tables.begin() + std::clamp(_workTableCount(), 0, TableCount()), IsWorking);
 }
 
 } // namespace game

@@ -10,6 +10,8 @@
 #include "game/core/UIButtonsManager.h"
 #include "game/presentation/AudioManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace tween = engine::tween;

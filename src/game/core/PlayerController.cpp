@@ -13,6 +13,8 @@
 #include "game/core/PlayerRotationController.h"
 #include "game/presentation/AudioManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 using engine::Time;

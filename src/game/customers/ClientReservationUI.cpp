@@ -16,6 +16,8 @@
 #include "game/presentation/RichText.h"
 #include "game/presentation/VibrationController.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace engine;
@@ -108,14 +110,14 @@ std::string ClientReservationUI::GetReservationText(int pc, int time, float cost
 void ClientReservationUI::SetButtonListener(Table* table, TableAction onSuccessAction, Action onFailedAction) {
     const auto answerWith = [this](Button& button, Action answer) {
         button.OnClick.Clear();
-        button.OnClick.Add(this, [this, answer] {
+        button.OnClick.Add(this, [this, answer = std::move(answer)] {
             Hide();
             answer();
             VibrationController::CallVibration("ClientReservationUI Btn", HapticPreset::LightImpact);
             _audioManager->PlaySfx(_clickSfx);
         });
     };
-    answerWith(*_okBtn, [this, onSuccessAction, table = Ref<Table>(table)] {
+    answerWith(*_okBtn, [this, onSuccessAction = std::move(onSuccessAction), table = Ref<Table>(table)] {
         onSuccessAction(*table);
         _audioManager->PlaySfx(_clickSfx);
     });

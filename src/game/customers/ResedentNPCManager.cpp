@@ -4,6 +4,8 @@
 #include "game/core/PlayerController.h"
 #include "game/customers/ResidentNPC.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace engine;

@@ -5,6 +5,8 @@
 #include "engine/scene/Time.h"
 #include "game/core/PlayerController.h"
 
+#include <cmath>
+
 namespace game {
 
 void BoxSwing::Construct(PlayerController& player) {

@@ -9,12 +9,13 @@
 #include "engine/ui/Rectangle.h"
 #include "game/presentation/MessageManager.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
 using engine::Advertising;
 using engine::Log;
-
 
 engine::SceneObject& AddFilling(engine::SceneObject& parent, std::string name) {
     engine::Rectangle& rectangle = engine::Rectangle::AddTo(parent, std::move(name));

@@ -5,6 +5,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/ImmediateLabel.h"
 
+#include <cmath>
+
 namespace game {
 
 void FPSCounter::OnStart() {

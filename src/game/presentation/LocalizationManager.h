@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "game/presentation/TranslationTable.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <stdexcept>
+
 namespace game {
 namespace {
 

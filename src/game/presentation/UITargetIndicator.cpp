@@ -9,6 +9,8 @@
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/UiTweens.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 

@@ -18,7 +18,6 @@
 #include "game/shop/ProductOffer.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 
 namespace game {
@@ -36,9 +35,7 @@ Collaborator* Require(Collaborator* collaborator, const char* parameter) {
 }
 
 void ClearTransformChildren(const SceneObject& parent) {
-    for (SceneObject* child : parent.Children() | std::views::reverse) {
-        child->Destroy();
-    }
+    std::for_each(parent.Children().rbegin(), parent.Children().rend(), std::mem_fn(&SceneObject::Destroy));
 }
 
 /// Makes a row for every asset whose type has a tab, lowest rank first, and lists each with its asset.
@@ -46,7 +43,7 @@ template <class Offer, class Asset, class Tabs, class Type>
 auto BuildOffers(OnlineShopManager& shop, AudioManager& audio, const engine::Template<Offer>& rowTemplate,
                  const Tabs& tabs, std::vector<const Asset*> assets, int (Asset::*rank)() const,
                  Type (Asset::*type)() const) {
-    for (const auto* tab : tabs | std::views::values) {
+    for (const auto& [tabType, tab] : tabs) {
         ClearTransformChildren(*tab->ContentParent);
     }
     std::ranges::stable_sort(assets, {}, rank);

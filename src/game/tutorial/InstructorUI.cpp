@@ -9,6 +9,8 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/RichText.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace engine;

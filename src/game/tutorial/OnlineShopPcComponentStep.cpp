@@ -12,6 +12,8 @@
 #include "game/shop/OnlineShopView.h"
 #include "game/tutorial/PulsatingButton.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace engine;

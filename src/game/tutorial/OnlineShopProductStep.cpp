@@ -15,6 +15,8 @@
 #include "game/tutorial/InstructorUI.h"
 #include "game/tutorial/PulsatingButton.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace engine;

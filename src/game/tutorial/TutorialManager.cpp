@@ -8,6 +8,8 @@
 #include "game/customers/CustomerNPCManager.h"
 #include "game/tutorial/TutorialStep.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace engine;

@@ -8,6 +8,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 

@@ -9,6 +9,9 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/intersect.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using namespace content::layout;

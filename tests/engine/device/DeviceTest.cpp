@@ -4,6 +4,8 @@
 #include "engine/device/Culture.h"
 #include "tests/support/EngineTest.h"
 
+#include <array>
+
 namespace {
 
 using namespace engine;
@@ -83,7 +85,9 @@ TEST_F(DeviceTest, AnAdvertisementPausesUntilItsCardIsClosedOrTheSceneGoes) {
     EXPECT_FALSE(App().IsPaused());
 
     Action close;
-    Scene().GetSystem<AdvertisementCard>().build = [&](SceneObject&, Action closeCard, Action) { close = closeCard; };
+    Scene().GetSystem<AdvertisementCard>().build = [&](SceneObject&, const Action& closeCard, const Action&) {
+        close = closeCard;
+    };
     Advertising::Current().Show("break", viewer);
     EXPECT_TRUE(App().IsPaused());
     close();

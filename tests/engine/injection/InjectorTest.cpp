@@ -1,6 +1,8 @@
 #include "engine/injection/Installer.h"
 #include "tests/support/EngineTest.h"
 
+#include <stdexcept>
+
 using namespace engine;
 
 namespace {

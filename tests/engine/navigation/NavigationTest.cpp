@@ -97,7 +97,8 @@ TEST_P(NavigationTest, NobodyIsBlockedForGoodOrPushedOffTheirPlace) {
     std::vector<std::pair<NavigationAgent*, Vec3>> errands;
     for (int i = 0; i < 8; ++i) {
         const float side = i % 2 ? 1 : -1;
-        const Vec3 queuePlace{0.9f * static_cast<float>(i / 2), 0, 2 * side};
+        const int place = i / 2;
+        const Vec3 queuePlace{0.9f * static_cast<float>(place), 0, 2 * side};
         errands.emplace_back(&AddAgent({1, 0, -4 * side}), queuePlace);
     }
     errands.emplace_back(&AddAgent({1, 0, 5}), inTheDoor.Object().Position());

@@ -7,6 +7,9 @@
 #include "engine/scene/Time.h"
 #include "tests/support/EngineTest.h"
 
+#include <array>
+#include <cmath>
+
 namespace {
 
 using namespace engine;

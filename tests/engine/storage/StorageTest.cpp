@@ -8,6 +8,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace engine;

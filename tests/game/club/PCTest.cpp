@@ -3,7 +3,7 @@
 
 using namespace engine;
 using namespace game;
-using enum ComponentType;
+using enum game::PCComponentConfig::ComponentType;
 
 namespace {
 

@@ -20,6 +20,8 @@
 #include "game/payment/CheckoutManager.h"
 #include "tests/game/customers/VisitTest.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace game;

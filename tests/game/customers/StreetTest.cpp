@@ -7,6 +7,10 @@
 #include "game/customers/ResidentNPC.h"
 #include "tests/support/ClubTest.h"
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 namespace {
 
 using namespace game;

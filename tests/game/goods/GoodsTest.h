@@ -20,6 +20,8 @@
 #include "game/presentation/MessageManager.h"
 #include "tests/support/ClubTest.h"
 
+#include <algorithm>
+
 namespace support {
 
 /// The club with its tutorial done, and short ways to put goods into the player's hand.

@@ -13,6 +13,7 @@
 
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include "game/presentation/AnalyticsInit.h"
 #include "tests/support/EngineTest.h"
 
+#include <stdexcept>
+
 using namespace engine;
 using game::AnalyticsEventLogger;
 

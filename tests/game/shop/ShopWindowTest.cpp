@@ -13,7 +13,7 @@
 
 using namespace engine;
 using namespace game;
-using enum ComponentType;
+using enum game::PCComponentConfig::ComponentType;
 using support::Near;
 
 namespace {

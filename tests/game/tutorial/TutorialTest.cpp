@@ -256,10 +256,11 @@ struct Interruption {
 class TutorialResumeTest : public TutorialTest, public testing::WithParamInterface<Interruption> {};
 
 TEST_P(TutorialResumeTest, GoesOnWithItsLocksAndBuysNothingTwice) {
-    const auto [name, at, saves, resumesAt] = GetParam();
+    const Moment at = GetParam().at;
+    const Moment resumesAt = GetParam().resumesAt;
     ASSERT_TRUE(PlayTo(at));
     const float money = The<MoneyManager>().Money();
-    if (saves) {
+    if (GetParam().saves) {
         Save();
     }
     Start();

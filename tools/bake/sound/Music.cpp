@@ -4,8 +4,10 @@
 #include "tools/bake/sound/Synthesiser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace bake {

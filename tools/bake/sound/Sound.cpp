@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bake {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/math/RandomGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 

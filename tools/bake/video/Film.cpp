@@ -22,7 +22,7 @@ void Check(bool succeeded) {
 }
 
 std::string Take(const std::uint8_t* bytes, std::size_t size) {
-    const std::string copy(reinterpret_cast<const char*>(bytes), size);
+    std::string copy(reinterpret_cast<const char*>(bytes), size);
     WebPFree(const_cast<std::uint8_t*>(bytes));
     return copy;
 }

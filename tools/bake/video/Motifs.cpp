@@ -2,6 +2,8 @@
 
 #include "engine/math/RandomGenerator.h"
 
+#include <cmath>
+
 namespace bake {
 
 float Swing(float cycles) {

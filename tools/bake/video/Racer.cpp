@@ -2,6 +2,7 @@
 #include "tools/bake/video/Motifs.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bake {
 namespace {

@@ -2,6 +2,7 @@
 #include "tools/bake/video/Motifs.h"
 
 #include <array>
+#include <cmath>
 
 namespace bake {
 namespace {

@@ -37,7 +37,7 @@ void AddBackrest(Model& chair, const Model& backrest) {
 /// The right half of an outline, bottom to top, with its mirror image.
 std::vector<Vec2> Symmetric(std::vector<Vec2> half) {
     for (std::size_t i = half.size(); i-- > 0;) {
-        half.push_back({-half[i].x, half[i].y});
+        half.push_back(half[i] * Vec2(-1, 1));
     }
     return half;
 }

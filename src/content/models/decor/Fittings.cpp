@@ -3,6 +3,8 @@
 #include "content/models/Palette.h"
 #include "content/models/decor/Plants.h"
 
+#include <array>
+
 namespace content {
 
 using namespace palette;

@@ -2,6 +2,8 @@
 
 #include "content/models/Palette.h"
 
+#include <array>
+
 namespace content {
 
 using namespace palette;

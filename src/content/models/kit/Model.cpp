@@ -2,6 +2,8 @@
 
 #include "content/models/kit/Faces.h"
 
+#include <cmath>
+
 namespace content {
 
 Shape& Model::Add(const Model& model) {

@@ -2,6 +2,7 @@
 #include "content/models/kit/Model.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace content {
 

@@ -26,7 +26,7 @@ void AddEyes(Figure& figure, const Features& features) {
     }
     std::vector<Vec2> lid = Arc({EYE_X, 0}, 0.029f, 165, 20, 4);
     if (features.lashes) {
-        lid.push_back({EYE_X + 0.042f, 0.019f});
+        lid.emplace_back(EYE_X + 0.042f, 0.019f);
     }
     skull.Line(eyes, lid, features.lashes ? 0.01f : 0.007f, palette::BLACK, 4 * COAT).MirrorX();
 }

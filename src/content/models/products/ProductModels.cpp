@@ -3,6 +3,8 @@
 #include "content/models/Palette.h"
 #include "content/models/kit/Model.h"
 
+#include <cmath>
+
 namespace content {
 
 using namespace palette;

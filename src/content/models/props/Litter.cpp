@@ -4,6 +4,8 @@
 #include "content/models/kit/Model.h"
 #include "engine/math/RandomGenerator.h"
 
+#include <cmath>
+
 namespace content {
 
 using namespace palette;

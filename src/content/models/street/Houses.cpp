@@ -4,6 +4,8 @@
 #include "content/models/decor/Plants.h"
 #include "engine/math/RandomGenerator.h"
 
+#include <array>
+
 namespace content {
 
 using namespace palette;

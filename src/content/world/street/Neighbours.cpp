@@ -7,6 +7,8 @@
 #include "content/models/street/StreetFurniture.h"
 #include "engine/math/RandomGenerator.h"
 
+#include <cmath>
+
 namespace content {
 
 using namespace layout;

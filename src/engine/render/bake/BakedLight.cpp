@@ -3,6 +3,8 @@
 #include "engine/render/bake/LightBaker.h"
 #include "engine/storage/Files.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

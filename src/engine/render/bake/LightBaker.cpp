@@ -6,6 +6,8 @@
 #include "engine/render/bake/LightSampler.h"
 #include "engine/render/bake/LightmapLayout.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

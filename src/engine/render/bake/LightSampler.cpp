@@ -3,6 +3,8 @@
 #include "engine/math/RandomGenerator.h"
 #include "engine/render/Shading.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/render/bake/LightmapLayout.h"
 
+#include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/render/bake/RayTracer.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/draw/View.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Batcher::Batcher(Frame& frame, const View& view) : _frame(frame), _view(view), _sieve(view) {}

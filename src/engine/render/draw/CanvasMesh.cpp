@@ -2,6 +2,9 @@
 
 #include "engine/render/Shading.h"
 
+#include <algorithm>
+#include <array>
+
 namespace engine {
 namespace {
 

@@ -7,6 +7,9 @@
 #include "engine/render/draw/Sprites.h"
 #include "engine/render/draw/View.h"
 
+#include <algorithm>
+#include <map>
+
 namespace engine {
 namespace {
 

@@ -24,8 +24,9 @@ MeshShape::MeshShape(MeshPtr mesh) : _mesh(std::move(mesh)) {
             return numbers[vertex];
         };
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-            part.triangles.push_back(
-                {numberOf(indices[first]), numberOf(indices[first + 1]), numberOf(indices[first + 2])});
+            const auto a = numberOf(indices[first]);
+            const auto b = numberOf(indices[first + 1]);
+            part.triangles.emplace_back(a, b, numberOf(indices[first + 2]));
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/render/bake/LightProbes.h"
 #include "engine/render/draw/View.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Antialiaser.h"
 
+#include <fmt/core.h>
+
 #include <GLES3/gl3.h>
 
 namespace engine {

@@ -1,6 +1,10 @@
 #include "engine/render/gl/Framebuffer.h"
 
+#include <fmt/core.h>
+
 #include <GLES3/gl3.h>
+
+#include <stdexcept>
 
 namespace engine {
 
