@@ -6,6 +6,8 @@
 #include "game/customers/Skin.h"
 #include "tests/support/ClubTest.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
