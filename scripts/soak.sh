@@ -23,7 +23,7 @@ trap 'rm -rf "$WORK"' EXIT
 play() {
     local report
     report=$(env LC_ALL="${LOCALE:-en_US}.UTF-8" "$PLAYTEST" "$@" --data-dir "$FOLDER" 2>"$FOLDER.log") && return
-    echo "playtest $*: ${report:-$(grep --max-count=3 -E 'ERROR|runtime error|SUMMARY|critical' "$FOLDER.log")}"
+    echo "playtest $* ended with $?: ${report:-$(grep --max-count=3 -E 'ERROR|runtime error|SUMMARY|critical' "$FOLDER.log")}"
     return 1
 }
 

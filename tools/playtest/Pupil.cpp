@@ -38,7 +38,7 @@ void Pupil::Work() {
     }
     try {
         _counter.CloseSettings();
-        if (step) {
+        if (step && step == _club.tutorial.CurrentStep()) {
             DoWhatIsAsked(*step);
         }
     } catch (const Setback& setback) {
