@@ -8,11 +8,11 @@ Rehearsal::Rehearsal() : _frame{.vertices = {DrawVertex{}}, .indices = {0, 0, 0}
     const Batch speck{.count = 3};
     _frame.shadowSprites = _frame.outlineMask = _frame.solids = {speck};
     _frame.solids.emplace_back(speck).style.blended = true;
-    for (const TexturePtr& screen : {_video, _still}) {
+    for (const TexturePtr& screen : {_lightmapOrVideo, _still}) {
         _frame.solids.emplace_back(speck).style.emissionMap = screen.get();
     }
     for (const bool hazy : {false, true}) {
-        _frame.solids.emplace_back(Batch{.count = 3, .hazy = hazy}).style.lightmap = _lightmap.get();
+        _frame.solids.emplace_back(Batch{.count = 3, .hazy = hazy}).style.lightmap = _lightmapOrVideo.get();
     }
 
     const CanvasQuad plain{.max = Vec2(1), .topColor = colors::CLEAR, .bottomColor = colors::CLEAR};

@@ -15,11 +15,10 @@ public:
 
 private:
     // A driver samples with other code when there are mipmaps, and when a side is a power of two.
-    TexturePtr _lightmap = Texture::Blank({4, 3});
     TexturePtr _glyphs = Texture::Blank({4, 4});
     TexturePtr _picture = Texture::Blank({4, 4}, colors::CLEAR, Texture::Sampling::Mipmapped);
-    TexturePtr _video = Texture::Blank({3, 3});
-    TexturePtr _still = Texture::Blank({3, 3}, colors::CLEAR, Texture::Sampling::Mipmapped);
+    TexturePtr _lightmapOrVideo = Texture::Blank({4, 3});
+    TexturePtr _still = Texture::Blank({4, 3}, colors::CLEAR, Texture::Sampling::Mipmapped);
     Frame _frame;
 };
 

@@ -77,7 +77,7 @@ constexpr GpuBuffer::Attribute ATTRIBUTES[] = {{Type::Float, 4, offsetof(CanvasV
 } // namespace
 
 CanvasPainter::CanvasPainter(GpuTextures& textures, RenderStats& stats)
-    : _textures(textures), _stats(stats), _programs(SHADERS, SWITCHES) {}
+    : _textures(textures), _stats(stats), _programs(SHADERS, SWITCHES), _vertices(sizeof(CanvasVertex), ATTRIBUTES) {}
 
 void CanvasPainter::Draw(const CanvasMesh& mesh) {
     glEnable(GL_BLEND);
@@ -89,9 +89,8 @@ void CanvasPainter::Draw(const CanvasMesh& mesh) {
         }
         const std::size_t quads = run.vertices.size() / 4;
         MakeRoomFor(quads);
-        _indices.Bind();
         _vertices.Fill(run.vertices);
-        _vertices.Feed(sizeof(CanvasVertex), ATTRIBUTES);
+        _vertices.Feed(_indices);
         glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
         ++_stats.drawCalls;
         _stats.triangles += int(quads * 2);

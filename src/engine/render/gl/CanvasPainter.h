@@ -22,8 +22,8 @@ private:
     GpuTextures& _textures;
     RenderStats& _stats;
     Programs _programs;
-    GpuBuffer _vertices{GpuBuffer::Kind::Vertices};
-    GpuBuffer _indices{GpuBuffer::Kind::Indices};
+    GpuBuffer _vertices;
+    GpuBuffer _indices;
     std::size_t _quadRoom = 0;
 };
 

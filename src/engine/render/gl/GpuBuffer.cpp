@@ -4,27 +4,18 @@
 
 namespace engine {
 
-GpuBuffer::GpuBuffer(Kind kind) : _target(kind == Kind::Vertices ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER) {
+GpuBuffer::GpuBuffer() : _target(GL_ELEMENT_ARRAY_BUFFER) {
     glGenBuffers(1, &_name);
 }
 
-GpuBuffer::~GpuBuffer() {
-    glDeleteBuffers(1, &_name);
-}
-
-void GpuBuffer::Bind() const {
-    glBindBuffer(_target, _name);
-}
-
-void GpuBuffer::Feed(std::size_t stride, std::span<const Attribute> attributes) const {
+GpuBuffer::GpuBuffer(std::size_t stride, std::span<const Attribute> attributes) : _target(GL_ARRAY_BUFFER) {
     constexpr GLenum TYPES[] = {GL_FLOAT, GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT};
-    constexpr GLuint MOST_ATTRIBUTES = 5;
-    Bind();
-    for (GLuint location = 0; location < MOST_ATTRIBUTES; ++location) {
-        if (location >= attributes.size()) {
-            glDisableVertexAttribArray(location);
-            continue;
-        }
+    glGenBuffers(1, &_name);
+    glBindBuffer(_target, _name);
+    // The layout is given once and for all: a driver may compile its shaders anew for one that keeps changing.
+    glGenVertexArrays(1, &_layout);
+    glBindVertexArray(_layout);
+    for (GLuint location = 0; location < attributes.size(); ++location) {
         const Attribute& attribute = attributes[location];
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, attribute.count, TYPES[int(attribute.type)], GL_TRUE, GLsizei(stride),
@@ -32,8 +23,18 @@ void GpuBuffer::Feed(std::size_t stride, std::span<const Attribute> attributes) 
     }
 }
 
+GpuBuffer::~GpuBuffer() {
+    glDeleteVertexArrays(1, &_layout);
+    glDeleteBuffers(1, &_name);
+}
+
+void GpuBuffer::Feed(const GpuBuffer& indices) const {
+    glBindVertexArray(_layout);
+    glBindBuffer(indices._target, indices._name);
+}
+
 void GpuBuffer::FillBytes(std::span<const std::byte> bytes) {
-    Bind();
+    glBindBuffer(_target, _name);
     glBufferData(_target, GLsizeiptr(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
 }
 

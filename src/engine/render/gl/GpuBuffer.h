@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 namespace engine {
@@ -7,8 +8,6 @@ namespace engine {
 /// Vertices or indices on the GPU.
 class GpuBuffer {
 public:
-    enum class Kind { Vertices, Indices };
-
     /// One input of the vertex shader, in the order of their locations.
     struct Attribute {
         enum class Type { Float, Byte, Short }; ///< the last two are unsigned, and read as 0 to 1
@@ -18,7 +17,10 @@ public:
         std::size_t offset;
     };
 
-    explicit GpuBuffer(Kind kind);
+    /// For indices.
+    GpuBuffer();
+    /// For vertices, each `stride` bytes long.
+    GpuBuffer(std::size_t stride, std::span<const Attribute> attributes);
     GpuBuffer(const GpuBuffer&) = delete;
     GpuBuffer& operator=(const GpuBuffer&) = delete;
     ~GpuBuffer();
@@ -27,15 +29,15 @@ public:
     void Fill(const List& list) {
         FillBytes(std::as_bytes(std::span(list)));
     }
-    void Bind() const;
-    /// Makes these vertices the ones that are drawn.
-    void Feed(std::size_t stride, std::span<const Attribute> attributes) const;
+    /// Makes these vertices the ones that are drawn, in the order of those indices.
+    void Feed(const GpuBuffer& indices) const;
 
 private:
     void FillBytes(std::span<const std::byte> bytes);
 
     unsigned _target;
     unsigned _name = 0;
+    unsigned _layout = 0;
 };
 
 } // namespace engine

@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+/// The last mipmap level, and the rows of a texture that make one row of it.
+constexpr int LAST_LEVEL = 5;
+constexpr int BAND = 1 << LAST_LEVEL;
+
 Pixel Premultiply(Pixel pixel) {
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
     return pixel.a == 255 ? pixel : Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
@@ -34,15 +38,12 @@ std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, glm::ivec2& size) {
     return halved;
 }
 
-void WriteLevel(int level, glm::ivec2 size, const Pixel* pixels) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
-
 void SetSampling(const Texture& texture) {
     const Texture::Sampling sampling = texture.GetSampling();
     const GLint wrap = sampling == Texture::Sampling::Tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_LEVEL);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     sampling == Texture::Sampling::Smooth ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
@@ -88,25 +89,32 @@ std::vector<const Texture*> GpuTextures::BeginFrame() {
 }
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
-    glm::ivec2 size = texture.Size();
+    const glm::ivec2 whole = texture.Size();
     const bool mipmapped = texture.GetSampling() != Texture::Sampling::Smooth;
-    const bool whole = mipmapped || copy.size != size;
-    const auto [first, end] = texture.RowsChangedSince(whole ? 0 : copy.version);
-    std::vector<Pixel> pixels(texture.Pixels().begin() + first * size.x, texture.Pixels().begin() + end * size.x);
+    // A new glyph must not cost the whole atlas, so only the bands of rows that changed are sent.
+    const bool anew = copy.size != whole || whole.y % BAND != 0;
+    auto [first, end] = texture.RowsChangedSince(anew ? 0 : copy.version);
+    first -= first % BAND;
+    end = std::min((end + BAND - 1) / BAND * BAND, whole.y);
+    std::vector<Pixel> pixels(texture.Pixels().begin() + first * whole.x, texture.Pixels().begin() + end * whole.x);
     std::ranges::transform(pixels, pixels.begin(), Premultiply);
-    copy.size = size;
+    copy.size = whole;
     copy.version = texture.Version();
-
-    if (!whole) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return;
-    }
     SetSampling(texture);
-    WriteLevel(0, size, pixels.data());
-    // A driver without a GPU takes many times as long to make the levels itself.
-    for (int level = 1; mipmapped && size != glm::ivec2(1); ++level) {
+
+    glm::ivec2 size(whole.x, end - first);
+    for (int level = 0;; ++level) {
+        if (anew) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, first >> level, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.data());
+        }
+        if (!mipmapped || level == LAST_LEVEL || size == glm::ivec2(1)) {
+            break;
+        }
+        // A driver without a GPU takes many times as long to make the levels itself.
         pixels = Halved(pixels, size);
-        WriteLevel(level, size, pixels.data());
     }
 }
 

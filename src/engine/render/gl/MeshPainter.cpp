@@ -99,7 +99,8 @@ MeshPainter::MeshPainter(GpuTextures& textures, RenderStats& stats)
       _programs(
           fmt::format("#define FULL_BRIGHTNESS {:f}\n#define HIGHLIGHT_KNEE {:f}\n#define HIGHLIGHT_SLOPE {:f}\n{}",
                       FULL_BRIGHTNESS, HIGHLIGHT_KNEE, HIGHLIGHT_SLOPE, SHADERS),
-          SWITCHES) {}
+          SWITCHES),
+      _sceneryVertices(sizeof(DrawVertex), ATTRIBUTES), _frameVertices(sizeof(DrawVertex), ATTRIBUTES) {}
 
 void MeshPainter::SetScenery(const LitScenery& scenery) {
     _sceneryVertices.Fill(scenery.Vertices());
@@ -117,7 +118,6 @@ void MeshPainter::SetView(const View& view, const Atmosphere& atmosphere) {
 }
 
 void MeshPainter::Draw(std::span<const Batch> batches, Look look) {
-    _indices.Bind();
     for (const Batch& batch : batches) {
         Apply(batch, look);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,
@@ -152,7 +152,7 @@ void MeshPainter::Apply(const Batch& batch, Look look) {
     const bool blended = style.blended || sprite;
     (blended ? glEnable : glDisable)(GL_BLEND);
     glDepthMask(!blended);
-    (style.scenery ? _sceneryVertices : _frameVertices).Feed(sizeof(DrawVertex), ATTRIBUTES);
+    (style.scenery ? _sceneryVertices : _frameVertices).Feed(_indices);
 }
 
 } // namespace engine

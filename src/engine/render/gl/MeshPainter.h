@@ -31,9 +31,9 @@ private:
     GpuTextures& _textures;
     RenderStats& _stats;
     Programs _programs;
-    GpuBuffer _sceneryVertices{GpuBuffer::Kind::Vertices};
-    GpuBuffer _frameVertices{GpuBuffer::Kind::Vertices};
-    GpuBuffer _indices{GpuBuffer::Kind::Indices};
+    GpuBuffer _sceneryVertices;
+    GpuBuffer _frameVertices;
+    GpuBuffer _indices;
     Mat4 _worldToClip{1};
     Vec4 _hazeColor{0};
     Vec4 _hazeRamp{0}; ///< haze for each metre of depth, and haze at depth 0
