@@ -69,7 +69,7 @@ void AddMoneyPopups(engine::Scene& scene) {
     auto& popups = screen.Add<game::MoneyPopupManager>();
     popups._popupTemplate = BuildMoneyPopup;
     popups._canvasTransform = screen;
-    screen.Add<ScreenScaled>([&popups](float pixels) { popups._moveDistance = 130 * pixels; });
+    screen.Add<ScreenScaled>([&popups](float pixels) { popups._moveDistance = 150 * pixels; });
 }
 
 void AddTargetIndicator(engine::Scene& scene) {

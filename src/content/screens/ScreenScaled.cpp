@@ -4,12 +4,16 @@
 
 namespace content {
 
-ScreenScaled::ScreenScaled(std::function<void(float)> apply) : _apply(std::move(apply)) {
-    _apply(engine::Canvas::PixelsPerUnit());
+ScreenScaled::ScreenScaled(std::function<void(float)> apply)
+    : _apply(std::move(apply)), _pixelsPerUnit(engine::Canvas::PixelsPerUnit()) {
+    _apply(_pixelsPerUnit);
 }
 
 void ScreenScaled::Update() {
-    _apply(engine::Canvas::PixelsPerUnit());
+    if (const float pixels = engine::Canvas::PixelsPerUnit(); pixels != _pixelsPerUnit) {
+        _pixelsPerUnit = pixels;
+        _apply(pixels);
+    }
 }
 
 } // namespace content
