@@ -19,9 +19,8 @@ WORK=$(mktemp --directory --tmpdir lan-lounge-soak-XXXXXX)
 export WORK
 trap 'rm -rf "$WORK"' EXIT
 
-# One launch on the case's data folder. A run that is not ok leaves its last words on standard output.
+# One launch on the case's data folder, which sets $report. One that is not ok leaves its last words on standard output.
 play() {
-    local report
     report=$(env LC_ALL="${LOCALE:-en_US}.UTF-8" "$PLAYTEST" "$@" --data-dir "$FOLDER" 2>"$FOLDER.log") && return
     echo "playtest $* ended with $?: ${report:-$(grep --max-count=3 -E 'ERROR|runtime error|SUMMARY|critical' "$FOLDER.log")}"
     return 1
@@ -59,7 +58,9 @@ killed_while_saving() {
 
 business() {
     (($1 % 2 == 0)) || play tutorial --seed "$1" || return
-    play business --minutes 30 --seed "$1" --speed "$2"
+    play business --minutes 30 --seed "$1" --speed "$2" || return
+    [[ $report == *'"tables":8'* && ! $report =~ \"(card|cash|delivered|caught)\":0 ]] ||
+        { echo "the club fell short: $report" && return 1; }
 }
 
 monkey() {
