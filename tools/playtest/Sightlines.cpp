@@ -15,8 +15,12 @@ using namespace engine;
 
 /// Wider than the player, who cuts corners a little.
 constexpr float WALKER_RADIUS = 0.4f;
-/// Well within the reach of the crosshair and of both tools.
-constexpr float LONGEST_SIGHT = 2.7f;
+/// Metres from a thing to the places that are tried for standing, nearest first.
+constexpr float STANDING_DISTANCES[] = {1.2f, 1.8f, 2.5f};
+/// How much of the crosshair's range is relied on.
+constexpr float RANGE_SHARE = 0.95f;
+/// Well within the reach of both tools.
+constexpr float TOOL_SIGHT = 2.7f;
 /// How far to the side the crosshair may stray and still be on the object.
 constexpr float AIM_SLACK = 0.015f;
 
@@ -24,8 +28,11 @@ constexpr float AIM_SLACK = 0.015f;
 constexpr Vec3 AIM_POINTS[] = {{0, 0, 0},     {0, 0.35f, 0},        {0.4f, 0.3f, 0},      {-0.4f, 0.3f, 0},
                                {0, -0.3f, 0}, {0.4f, 0.45f, -0.3f}, {-0.4f, 0.45f, -0.3f}};
 
-bool IsClutter(const SceneObject& object) {
-    return object.Find<game::BoxBase>() || object.Find<game::CustomerNPC>();
+bool IsClutter(const Club& club, const SceneObject& object) {
+    // A table's collider reaches down to the floor only while it is dirty or an open box is carried.
+    const auto* table = object.Find<game::Table>();
+    return object.Find<game::BoxBase>() || object.Find<game::CustomerNPC>() ||
+           (table && (table->HasGarbage() || club.hand.CanPlace()));
 }
 
 /// What customers walk around, and what they sit down in but the player bumps into: a table's chair, and the part of
@@ -55,7 +62,11 @@ std::optional<Vec3> Sightlines::AimFrom(Vec3 stand, const SceneObject& object) c
 std::optional<Sightline> Sightlines::Find(const SceneObject& object, bool throughClutter) const {
     std::optional<Sightline> best;
     float shortest = INFINITY;
-    for (const float radius : {1.2f, 1.8f}) {
+    for (const float radius : STANDING_DISTANCES) {
+        // The farthest is for a box that has fallen behind the furniture.
+        if (best && radius == std::ranges::max(STANDING_DISTANCES)) {
+            break;
+        }
         for (int degrees = 0; degrees < 360; degrees += 20) {
             const Vec3 wanted = Flattened(CentreOf(object)) + FromEuler({0, degrees, 0}) * FORWARD * radius;
             const std::optional<Vec3> stand = _mesh.NearestPosition(wanted, 0.5f);
@@ -75,10 +86,11 @@ std::optional<Sightline> Sightlines::Find(const SceneObject& object, bool throug
 std::optional<Vec3> Sightlines::Aim(Vec3 stand, const SceneObject& object, bool throughClutter) const {
     const Vec3 eyes = stand + _club.player._cameraContainer->LocalPosition();
     const LayerMask layers{_club.interaction._interactableLayer.bits | 1U << object.Layer()};
+    const float range = object.Find<game::BoxBase>() ? _club.interaction._interactRange * RANGE_SHARE : TOOL_SIGHT;
     const auto finds = [&](Vec3 point) {
-        const auto hit =
-            _club.scene.GetSystem<Physics>().Raycast({eyes, Normalized(point - eyes)}, LONGEST_SIGHT, layers);
-        return hit && (&hit->collider->Object() == &object || (throughClutter && IsClutter(hit->collider->Object())));
+        const auto hit = _club.scene.GetSystem<Physics>().Raycast({eyes, Normalized(point - eyes)}, range, layers);
+        return hit &&
+               (&hit->collider->Object() == &object || (throughClutter && IsClutter(_club, hit->collider->Object())));
     };
     for (const Collider* collider : object.FindAll<Collider>()) {
         for (const Vec3 fraction : AIM_POINTS) {
