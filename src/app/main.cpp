@@ -11,8 +11,15 @@
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Files.h"
 
+#include <fmt/format.h>
+
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace app {
 namespace {

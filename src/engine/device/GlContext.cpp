@@ -1,13 +1,14 @@
 #include "engine/device/GlContext.h"
 
-#include <fmt/core.h>
-
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace engine {

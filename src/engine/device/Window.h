@@ -3,6 +3,8 @@
 #include "engine/device/GlContext.h"
 #include "engine/input/InputEvent.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 union SDL_Event;

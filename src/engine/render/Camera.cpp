@@ -5,6 +5,9 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <cmath>
+#include <vector>
+
 namespace engine {
 
 Camera* Camera::Main(Scene& scene) {

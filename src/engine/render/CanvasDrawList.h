@@ -3,6 +3,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/System.h"
 
+#include <functional>
+#include <vector>
+
 namespace engine {
 
 /// A rectangle of a canvas: a panel, a picture, a glyph or a shadow. Lengths are in the rectangle's own space, y up.

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {

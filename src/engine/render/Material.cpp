@@ -1,11 +1,11 @@
 #include "engine/render/Material.h"
 
+#include <utility>
+
 namespace engine {
 
 MaterialProperty Material::PropertyNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, MaterialProperty> NAMES[] = {
-        {"_Color", MaterialProperty::Color},
-        {"_Texture", MaterialProperty::Texture},
         {"_EmissionMap", MaterialProperty::EmissionMap},
         {"_EmissionColor", MaterialProperty::EmissionColor},
     };
@@ -18,17 +18,13 @@ MaterialProperty Material::PropertyNamed(std::string_view name) {
 }
 
 void Material::SetColor(MaterialProperty property, Color value) {
-    if (property == MaterialProperty::Color) {
-        color = value;
-    } else if (property == MaterialProperty::EmissionColor) {
+    if (property == MaterialProperty::EmissionColor) {
         emissionColor = value;
     }
 }
 
 void Material::SetTexture(MaterialProperty property, TexturePtr value) {
-    if (property == MaterialProperty::Texture) {
-        texture = std::move(value);
-    } else if (property == MaterialProperty::EmissionMap) {
+    if (property == MaterialProperty::EmissionMap) {
         emissionMap = std::move(value);
     }
 }

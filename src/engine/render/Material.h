@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -13,7 +14,7 @@ enum class Blend {
 };
 
 /// The members of a material that can be set by name.
-enum class MaterialProperty { Unknown, Color, Texture, EmissionMap, EmissionColor };
+enum class MaterialProperty { Unknown, EmissionMap, EmissionColor };
 
 /// How a part of a mesh looks: vertex colour times `color` times `texture`, lit by the scene, plus the emission.
 /// Everything without a texture is drawn together, so prefer vertex colours.
@@ -27,7 +28,7 @@ struct Material {
     /// Shines in its own colour, as if every vertex had a glow of 1.
     bool unlit = false;
 
-    /// "_Color", "_Texture", "_EmissionMap" or "_EmissionColor". Setting an unknown property does nothing.
+    /// "_EmissionMap" or "_EmissionColor". Setting an unknown property does nothing.
     static MaterialProperty PropertyNamed(std::string_view name);
     void SetColor(MaterialProperty property, Color value);
     void SetTexture(MaterialProperty property, TexturePtr value);

@@ -4,6 +4,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Registered.h"
 
+#include <vector>
+
 namespace engine {
 
 /// Draws a mesh at its object, each part in the material of the same slot.

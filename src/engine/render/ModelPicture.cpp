@@ -5,6 +5,8 @@
 #include "engine/render/Shading.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {

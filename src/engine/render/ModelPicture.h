@@ -3,6 +3,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <vector>
+
 namespace engine {
 
 struct PictureSettings {

@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace engine {
 
 OffscreenView::OffscreenView(RendererSettings settings) : _context(std::nullopt), _renderer(std::move(settings)) {}

@@ -4,6 +4,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Framebuffer.h"
 
+#include <filesystem>
+#include <optional>
+
 namespace engine {
 
 /// Draws scenes with no display, at the size of the `Screen`, for screenshots and measurements.

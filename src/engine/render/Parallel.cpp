@@ -1,5 +1,6 @@
 #include "engine/render/Parallel.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>

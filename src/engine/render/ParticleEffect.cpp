@@ -3,6 +3,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

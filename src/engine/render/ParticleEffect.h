@@ -4,6 +4,8 @@
 #include "engine/math/RandomGenerator.h"
 #include "engine/render/Registered.h"
 
+#include <vector>
+
 namespace engine {
 
 struct ParticleSettings {

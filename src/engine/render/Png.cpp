@@ -5,6 +5,8 @@
 
 #include <stb_image_write.h>
 
+#include <string>
+
 namespace engine {
 
 bool SavePng(const Texture& picture, const std::filesystem::path& path) {

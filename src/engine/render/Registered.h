@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
+#include <vector>
+
 namespace engine {
 
 /// Base of the components that the renderer looks for: while one runs it is in its scene's `Registry<Self>`.

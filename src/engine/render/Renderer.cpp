@@ -15,6 +15,11 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <future>
+#include <span>
+#include <utility>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -26,6 +31,18 @@ constexpr float FAINTEST_HAZE = 0.02f;
 
 /// Tells a scene from a later one at the same address.
 struct SceneIdentity : System, Entity {};
+
+std::optional<View> MainView(Scene& scene, Antialiasing antialiasing) {
+    const Camera* camera = Camera::Main(scene);
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
+    View view(*camera, scene.GetSystem<Interior>());
+    view.clearAir = Lerp(atmosphere.hazeStart, atmosphere.hazeEnd, FAINTEST_HAZE);
+    view.supersampled = antialiasing != Antialiasing::EdgeFilter;
+    return view;
+}
 
 } // namespace
 
@@ -48,15 +65,29 @@ public:
             Adopt(scene);
         }
         _stats = {};
+        const std::optional<View> view = MainView(scene, antialiasing);
+        auto backdrop = Meanwhile([&] {
+            if (view) {
+                _composer->ComposeBackdrop(_backdrop, *view);
+            }
+        });
         CanvasDrawList canvases;
         if (const auto& fill = scene.GetSystem<CanvasSource>().fill) {
             fill(canvases);
         }
-        const Camera* camera = Camera::Main(scene);
-        if (DropWhatIsCovered(canvases, Screen::Size()) || !camera) {
+        if (DropWhatIsCovered(canvases, Screen::Size()) || !view) {
             Clear(Antialiasing::None, colors::BLACK);
         } else {
-            DrawWorld(scene, View(*camera, scene.GetSystem<Interior>()), std::move(canvases.world), antialiasing);
+            const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
+            const Gizmos gizmos = _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos();
+            // Until the rest is composed, the scene is that core's alone.
+            auto rest = Meanwhile([&] { _composer->ComposeRest(_rest, *view, std::move(canvases.world), gizmos); });
+            Clear(antialiasing, atmosphere.haze);
+            _meshes.SetView(*view, atmosphere);
+            backdrop.get();
+            DrawBackdrop(_backdrop);
+            rest.get();
+            DrawRest(_rest);
         }
         DrawOnScreen(canvases.screen);
         return _stats;
@@ -74,7 +105,7 @@ private:
         auto lit = Meanwhile([&] { _composer.emplace(scene, _settings.lightFile); });
         ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
         for (const auto& texture : textures) {
-            if (texture->GetSampling() != Texture::Sampling::Smooth) {
+            if (texture->GetSampling() == Texture::Sampling::Mipmapped) {
                 _textures.Bind(0, *texture);
             }
         }
@@ -90,21 +121,6 @@ private:
         glDepthMask(GL_TRUE);
         glClearColor(color.r, color.g, color.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
-
-    void DrawWorld(Scene& scene, View view, std::vector<WorldCanvas> canvases, Antialiasing antialiasing) {
-        const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
-        view.supersampled = antialiasing != Antialiasing::EdgeFilter;
-        view.clearAir = Lerp(atmosphere.hazeStart, atmosphere.hazeEnd, FAINTEST_HAZE);
-        const Gizmos gizmos = _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos();
-        // Until that is composed, the scene is the other core's alone.
-        auto composed = Meanwhile([&] { _composer->ComposeRest(_rest, view, std::move(canvases), gizmos); });
-        _composer->ComposeBackdrop(_backdrop, view);
-        Clear(antialiasing, atmosphere.haze);
-        _meshes.SetView(view, atmosphere);
-        DrawBackdrop(_backdrop);
-        composed.get();
-        DrawRest(_rest);
     }
 
     void DrawBackdrop(const Frame& frame) {

@@ -3,7 +3,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 // Light is added up in linear terms while it is baked. From then on it is a "brightness": the factor by which it
 // multiplies a colour as the screen shows it.

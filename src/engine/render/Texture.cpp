@@ -87,8 +87,7 @@ const std::vector<Pixel>& Texture::Pixels() const {
 }
 
 Color Texture::ColorAt(Vec2 uv) const {
-    const Vec2 inside = _sampling == Sampling::Tiled ? glm::fract(uv) : uv;
-    const glm::ivec2 at = glm::clamp(glm::ivec2(inside * Vec2(_size)), glm::ivec2(0), _size - 1);
+    const glm::ivec2 at = glm::clamp(glm::ivec2(uv * Vec2(_size)), glm::ivec2(0), _size - 1);
     return Pixels()[at.y * _size.x + at.x].ToColor();
 }
 

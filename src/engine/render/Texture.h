@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,8 +36,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Sampling {
         Smooth,    ///< bilinear, the edges held
-        Mipmapped, ///< also smooth from afar; dear for what changes often
-        Tiled,     ///< mipmapped, and repeated outside 0..1
+        Mipmapped, ///< also smooth from afar
     };
 
     static TexturePtr Blank(glm::ivec2 size, Color fill = colors::CLEAR, Sampling sampling = Sampling::Smooth);

@@ -68,13 +68,13 @@ TEST_F(RendererTest, FollowsMovesMaterialsAndTexturesFromFrameToFrame) {
     AddGlowingBox({1, 0, 4}, Vec3(1), colors::BLACK).Get<MeshRenderer>().SetMaterials({shared});
     Look();
 
-    const TexturePtr video = Texture::Blank({8, 8}, colors::RED);
+    const TexturePtr video = Texture::Blank({512, 512}, colors::RED, Texture::Sampling::Mipmapped);
     *screen.Get<MeshRenderer>().OwnMaterials()[0] = {.emissionMap = video, .emissionColor = colors::WHITE};
     Look();
     EXPECT_EQ(At({-1, 0, 4}), colors::RED);
     EXPECT_EQ(At({1, 0, 4}), colors::BLACK);
 
-    video->Write({0, 4}, {4, 4}, std::vector(16, Pixel::From(colors::GREEN)));
+    video->Write({0, 250}, {256, 262}, std::vector(256 * 262, Pixel::From(colors::GREEN)));
     screen.SetPosition({-1, 1.2f, 4});
     Look();
     EXPECT_EQ(At({-1, 0, 4}), BLUE);

@@ -4,6 +4,10 @@
 #include "engine/storage/Files.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace engine {
 namespace {

@@ -3,7 +3,9 @@
 #include "engine/render/bake/LightProbes.h"
 #include "engine/render/bake/Scenery.h"
 
+#include <array>
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 

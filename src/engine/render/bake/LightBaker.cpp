@@ -7,6 +7,12 @@
 #include "engine/render/bake/LightmapLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {

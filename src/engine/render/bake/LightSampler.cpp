@@ -4,6 +4,9 @@
 #include "engine/render/Shading.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {

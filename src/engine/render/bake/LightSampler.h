@@ -2,6 +2,9 @@
 
 #include "engine/render/bake/RayTracer.h"
 
+#include <functional>
+#include <vector>
+
 namespace engine {
 
 class RandomGenerator;

@@ -1,8 +1,12 @@
 #include "engine/render/bake/LightmapLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <numeric>
+#include <span>
+#include <utility>
 
 namespace engine {
 namespace {

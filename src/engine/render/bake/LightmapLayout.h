@@ -2,7 +2,10 @@
 
 #include "engine/render/bake/Scenery.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace engine {
 

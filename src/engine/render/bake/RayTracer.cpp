@@ -139,6 +139,10 @@ std::optional<RayTracer::Hit> RayTracer::Trace(const Ray& ray, float reach, bool
         Lanes entry{};
         Lanes exit = entry + reach;
 #pragma GCC unroll 3
+
+#include <array>
+#include <cmath>
+#include <span>
         for (int axis = 0; axis < 3; ++axis) {
             const Lanes near = (node.planes[axis + backward[axis]] - ray.origin[axis]) * inverse[axis];
             const Lanes far = (node.planes[axis + 3 - backward[axis]] - ray.origin[axis]) * inverse[axis];

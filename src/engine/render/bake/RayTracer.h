@@ -2,7 +2,11 @@
 
 #include "engine/render/bake/Scenery.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 

@@ -3,6 +3,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shading.h"
 
+#include <algorithm>
+#include <bit>
+#include <utility>
+
 namespace engine {
 namespace {
 

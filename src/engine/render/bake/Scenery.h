@@ -7,6 +7,8 @@
 #include "engine/render/Mesh.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include "engine/render/draw/View.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 

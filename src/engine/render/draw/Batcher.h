@@ -3,6 +3,9 @@
 #include "engine/render/draw/Frame.h"
 #include "engine/render/draw/TriangleSieve.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 /// Puts surfaces into a frame, in the best order and the fewest batches.

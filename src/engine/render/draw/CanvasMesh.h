@@ -3,6 +3,9 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/CanvasDrawList.h"
 
+#include <span>
+#include <vector>
+
 namespace engine {
 
 struct CanvasVertex {

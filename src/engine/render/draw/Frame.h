@@ -3,6 +3,9 @@
 #include "engine/render/draw/CanvasMesh.h"
 #include "engine/render/draw/Surface.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 /// One draw call's run of `Frame::indices`.

@@ -8,7 +8,10 @@
 #include "engine/render/draw/View.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <span>
+#include <utility>
 
 namespace engine {
 namespace {

@@ -4,6 +4,9 @@
 #include "engine/render/draw/LitScenery.h"
 #include "engine/render/draw/MovingMeshes.h"
 
+#include <filesystem>
+#include <vector>
+
 namespace engine {
 
 class Gizmos;

@@ -3,7 +3,10 @@
 #include "engine/render/Shading.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {

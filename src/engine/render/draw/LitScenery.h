@@ -4,6 +4,9 @@
 #include "engine/render/bake/RayTracer.h"
 #include "engine/render/draw/Surface.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 
 /// The scenery with its light on it, merged and cut up by place and style.

@@ -1,5 +1,8 @@
 #include "engine/render/draw/MeshShape.h"
 
+#include <map>
+#include <utility>
+
 namespace engine {
 namespace {
 

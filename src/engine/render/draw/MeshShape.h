@@ -3,6 +3,9 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 /// What drawing needs to know of a mesh, wherever it stands. Worked out once for all who share the mesh.

@@ -5,6 +5,8 @@
 #include "engine/render/draw/View.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 namespace engine {
 namespace {

@@ -4,6 +4,10 @@
 #include "engine/render/draw/MeshShape.h"
 #include "engine/render/draw/Surface.h"
 
+#include <span>
+#include <unordered_map>
+#include <vector>
+
 namespace engine {
 
 struct LightProbes;

@@ -3,6 +3,10 @@
 #include "engine/math/RandomGenerator.h"
 #include "engine/render/Shading.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace engine {
 namespace {
 

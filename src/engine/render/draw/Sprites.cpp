@@ -7,6 +7,11 @@
 #include "engine/render/draw/LitScenery.h"
 #include "engine/render/draw/View.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+
 namespace engine {
 namespace {
 

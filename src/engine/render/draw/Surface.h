@@ -4,6 +4,8 @@
 #include "engine/render/Interior.h"
 #include "engine/render/Material.h"
 
+#include <vector>
+
 namespace engine {
 
 /// A vertex in the world, as the GPU takes it.

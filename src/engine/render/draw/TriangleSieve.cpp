@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/draw/View.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void TriangleSieve::Sift(const Surface& surface, std::uint32_t base, std::vector<std::uint32_t>& indices,

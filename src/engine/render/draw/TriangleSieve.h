@@ -2,6 +2,9 @@
 
 #include "engine/render/draw/Surface.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class View;

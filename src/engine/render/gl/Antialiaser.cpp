@@ -1,8 +1,8 @@
 #include "engine/render/gl/Antialiaser.h"
 
-#include <fmt/core.h>
-
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {

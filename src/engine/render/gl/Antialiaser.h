@@ -5,6 +5,8 @@
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Programs.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Smooths what is drawn between `Begin` and `End` into the framebuffer that was bound before.

@@ -4,6 +4,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 namespace {
 

@@ -2,6 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 
 /// Colour, depth and stencil to draw into, away from any window.

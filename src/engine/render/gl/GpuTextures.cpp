@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
@@ -38,15 +39,12 @@ std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, glm::ivec2& size) {
     return halved;
 }
 
-void SetSampling(const Texture& texture) {
-    const Texture::Sampling sampling = texture.GetSampling();
-    const GLint wrap = sampling == Texture::Sampling::Tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+void SetSampling(bool mipmapped) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_LEVEL);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    sampling == Texture::Sampling::Smooth ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 } // namespace
@@ -90,7 +88,7 @@ std::vector<const Texture*> GpuTextures::BeginFrame() {
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     const glm::ivec2 whole = texture.Size();
-    const bool mipmapped = texture.GetSampling() != Texture::Sampling::Smooth;
+    const bool mipmapped = texture.GetSampling() == Texture::Sampling::Mipmapped;
     // A new glyph must not cost the whole atlas, so only the bands of rows that changed are sent.
     const bool anew = copy.size != whole || whole.y % BAND != 0;
     auto [first, end] = texture.RowsChangedSince(anew ? 0 : copy.version);
@@ -100,7 +98,7 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     std::ranges::transform(pixels, pixels.begin(), Premultiply);
     copy.size = whole;
     copy.version = texture.Version();
-    SetSampling(texture);
+    SetSampling(mipmapped);
 
     glm::ivec2 size(whole.x, end - first);
     for (int level = 0;; ++level) {

@@ -2,7 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 

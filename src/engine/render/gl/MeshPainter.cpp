@@ -6,6 +6,11 @@
 #include "engine/render/gl/GpuTextures.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {

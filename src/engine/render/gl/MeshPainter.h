@@ -5,6 +5,8 @@
 #include "engine/render/gl/GpuBuffer.h"
 #include "engine/render/gl/Programs.h"
 
+#include <span>
+
 namespace engine {
 
 class GpuTextures;

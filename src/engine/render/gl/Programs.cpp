@@ -1,10 +1,11 @@
 #include "engine/render/gl/Programs.h"
 
-#include <fmt/core.h>
-
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
