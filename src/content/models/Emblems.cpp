@@ -63,4 +63,13 @@ MeshPtr MarkerArrow() {
     return mesh;
 }
 
+MeshPtr MarkerRing() {
+    static const MeshPtr mesh = [] {
+        Model ring;
+        ring.Ring(0.5f, 0.56f, NEON_GREEN, 28).Pitch(90).Glow(1);
+        return ring.Build();
+    }();
+    return mesh;
+}
+
 } // namespace content::emblems

@@ -11,5 +11,7 @@ engine::MeshPtr AngryFace();
 engine::MeshPtr InstructorBust();
 /// Points down, with its tip at the origin.
 engine::MeshPtr MarkerArrow();
+/// Lies flat around the origin.
+engine::MeshPtr MarkerRing();
 
 } // namespace content::emblems

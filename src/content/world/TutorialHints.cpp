@@ -47,6 +47,17 @@ private:
     }
 };
 
+/// Keeps its object on the floor below its parent, slowly swelling and shrinking.
+class FloorPulse : public Component {
+private:
+    static constexpr float HEIGHT = 0.06f; ///< metres; above the mats and the shadows on them
+
+    void LateUpdate() override {
+        Object().SetPosition(Flattened(Object().Parent()->Position()) + UP * HEIGHT);
+        Object().SetLocalScale(Vec3(1 + 0.08f * std::sin(Time::Now() * PI)));
+    }
+};
+
 SceneObject& AddHiddenMarker(SceneObject& parent, Vec3 position) {
     SceneObject& marker = parent.AddChild("Marker", position);
     marker.SetActive(false);
@@ -67,6 +78,10 @@ void AddArrow(SceneObject& holder, float distance) {
 SceneObject& AddMarker(SceneObject& parent, float lift, Vec3 position) {
     SceneObject& marker = AddHiddenMarker(parent, position);
     AddArrow(marker, lift);
+    // Whoever has just picked up a box is looking down, with the arrow above the top of the screen.
+    SceneObject& ring = marker.AddChild("Ring");
+    ring.Add<MeshRenderer>(emblems::MarkerRing());
+    ring.Add<FloorPulse>();
     return marker;
 }
 

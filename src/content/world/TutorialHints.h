@@ -10,7 +10,7 @@ class SceneObject;
 // What the tutorial points with. All start inactive.
 namespace content {
 
-/// An arrow that bobs `lift` metres above its object.
+/// An arrow that bobs `lift` metres above its object, over a ring on the floor.
 engine::SceneObject& AddMarker(engine::SceneObject& parent, float lift, engine::Vec3 position = engine::Vec3(0));
 /// An arrow that points from the side at the spot `lift` metres above its object, and leaves room for a bubble or a
 /// sign.
