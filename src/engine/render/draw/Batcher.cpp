@@ -3,6 +3,7 @@
 #include "engine/render/draw/View.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -48,10 +49,27 @@ void Batcher::Add(std::vector<Batch>& batches, const Surface& surface) {
 }
 
 void Batcher::Append(const Surface& surface, bool asScenery, std::vector<std::uint32_t>* cut) {
-    const std::size_t base = asScenery ? surface.firstVertex : _frame.vertices.size();
-    _sieve.Sift(surface, static_cast<std::uint32_t>(base), _frame.indices, cut);
-    if (!asScenery) {
-        _frame.vertices.insert(_frame.vertices.end(), surface.vertices.begin(), surface.vertices.end());
+    const std::size_t firstKept = _frame.indices.size();
+    const std::size_t firstCut = cut ? cut->size() : 0;
+    _sieve.Sift(surface, asScenery ? static_cast<std::uint32_t>(surface.firstVertex) : 0, _frame.indices, cut);
+    if (asScenery) {
+        return;
+    }
+    // Only the vertices of the triangles that are left go into the frame.
+    constexpr std::uint32_t NOT_YET = UINT32_MAX;
+    _numbers.assign(surface.vertices.size(), NOT_YET);
+    const auto takeIn = [&](std::span<std::uint32_t> indices) {
+        for (std::uint32_t& index : indices) {
+            if (_numbers[index] == NOT_YET) {
+                _numbers[index] = static_cast<std::uint32_t>(_frame.vertices.size());
+                _frame.vertices.push_back(surface.vertices[index]);
+            }
+            index = _numbers[index];
+        }
+    };
+    takeIn(std::span(_frame.indices).subspan(firstKept));
+    if (cut) {
+        takeIn(std::span(*cut).subspan(firstCut));
     }
 }
 

@@ -33,6 +33,8 @@ private:
     Frame& _frame;
     const View& _view;
     TriangleSieve _sieve;
+    /// In the frame, of the vertices of the surface that is being added.
+    std::vector<std::uint32_t> _numbers;
 };
 
 } // namespace engine

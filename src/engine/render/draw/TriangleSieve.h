@@ -21,18 +21,11 @@ public:
               std::vector<std::uint32_t>* cut);
 
 private:
-    struct Projected {
-        /// The nearest pixel centres that are not left of or below the vertex.
-        std::int16_t column;
-        std::int16_t row;
-        /// A bit for each side of the view that it lies beyond.
-        std::uint8_t beyond;
-        /// It lies so near a row or column of pixel centres that the driver may round it to the other side.
-        bool doubtful;
-    };
+    void Project(const std::vector<DrawVertex>& vertices, const Bounds& window);
 
     const View& _view;
-    std::vector<Projected> _projected;
+    /// Where each vertex falls on the screen, in a few fields of bits.
+    std::vector<std::int32_t> _projected;
 };
 
 } // namespace engine
