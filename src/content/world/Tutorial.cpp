@@ -106,6 +106,7 @@ public:
         step._boxSpawnZone = AddPlace(step, "Delivery place", deliveries);
         step._table = _secondTable;
         step._wrongTables = TablesAfter(2);
+        step._boxSaveSystem = _scene.Find<game::BoxSaveSystem>();
     }
 
     /// Three steps follow one customer: the reservation, the payment and the cleaning.

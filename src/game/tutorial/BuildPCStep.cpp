@@ -2,7 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/club/Table.h"
-#include "game/goods/BoxBase.h"
+#include "game/data/PCComponentConfig.h"
+#include "game/goods/BoxPcComponent.h"
+#include "game/goods/BoxSaveSystem.h"
 #include "game/shop/OnlineShopManager.h"
 
 namespace game {
@@ -29,6 +31,7 @@ void BuildPCStep::OnDisable() {
 
 void BuildPCStep::StartStep() {
     TutorialStep::StartStep();
+    RemoveInstalledBoxes();
     ShowBoxSpawnPos();
     ShowMarker(*_arrowTarget);
 }
@@ -41,6 +44,18 @@ void BuildPCStep::EndStep() {
 
 bool BuildPCStep::OnComplete() const {
     return _table->PC().IsWorking();
+}
+
+// A crash between saving the PC and saving the boxes leaves a part in both, and its box could never be put down.
+void BuildPCStep::RemoveInstalledBoxes() {
+    for (BoxBase* box : _boxSaveSystem->LooseBoxes()) {
+        const auto* componentBox = dynamic_cast<const BoxPcComponent*>(box);
+        const PCComponentConfig* part = componentBox ? componentBox->PCComponentConfig : nullptr;
+        // Anything better was not bought in this lesson.
+        if (part && part->Stars() == 1 && part == _table->PC().GetConfigFromType(part->componentType())) {
+            box->DestroyBox(0);
+        }
+    }
 }
 
 void BuildPCStep::ShowTablePos() {

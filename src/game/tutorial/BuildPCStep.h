@@ -4,6 +4,7 @@
 
 namespace game {
 
+class BoxSaveSystem;
 class OnlineShopManager;
 class Table;
 
@@ -15,6 +16,7 @@ public:
     engine::Ref<engine::SceneObject> _placementZone;
     engine::Ref<engine::SceneObject> _boxSpawnZone;
     engine::Ref<Table> _table;
+    engine::Ref<BoxSaveSystem> _boxSaveSystem;
 
     void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, OnlineShopManager& onlineShopManager);
 
@@ -28,6 +30,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void RemoveInstalledBoxes();
     void ShowTablePos();
     void ShowBoxSpawnPos();
 

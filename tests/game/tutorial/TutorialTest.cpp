@@ -235,6 +235,20 @@ TEST_F(TutorialTest, PartsThatNeverReachedTheDiskAreEarnedAgainAndFitNoOtherTabl
     EXPECT_TRUE(TableAt(2).CanInteract());
 }
 
+TEST_F(TutorialTest, PartSavedBothInstalledAndBoxedIsThereOnce) {
+    ASSERT_TRUE(PlayTo({BUILD, 0}));
+    const std::string allBoxes = folder.Read("BoxPcComponent.json");
+    ASSERT_TRUE(WaitUntil([&] {
+        Obey();
+        return TableAt(1).PC().GetConfigFromType(ComponentType::Case) != nullptr;
+    }));
+    Save();
+    folder.Write("BoxPcComponent.json", allBoxes);
+    Start();
+    EXPECT_EQ(The<BoxSaveSystem>().LooseBoxes().size(), 4U);
+    EXPECT_TRUE(PlayTo({RESERVATION, 0}));
+}
+
 TEST_F(TutorialTest, RestoredBoxEmptiedBeforeTheOrderCanStillBeTrashed) {
     ASSERT_TRUE(PlayTo({DRINK, 5}));
     Start();
