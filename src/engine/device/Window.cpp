@@ -56,33 +56,33 @@ void Window::Handle(const SDL_Event& event, std::vector<InputEvent>& input) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            input.push_back(
+            input.emplace_back(
                 MouseEvent(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK) {
-            input.push_back(MouseEvent(Kind::Move, event.motion.x, event.motion.y));
+            input.emplace_back(MouseEvent(Kind::Move, event.motion.x, event.motion.y));
         }
         break;
     case SDL_FINGERDOWN:
-        input.push_back(FingerEvent(Kind::Down, event));
+        input.emplace_back(FingerEvent(Kind::Down, event));
         break;
     case SDL_FINGERMOTION:
-        input.push_back(FingerEvent(Kind::Move, event));
+        input.emplace_back(FingerEvent(Kind::Move, event));
         break;
     case SDL_FINGERUP:
-        input.push_back(FingerEvent(Kind::Up, event));
+        input.emplace_back(FingerEvent(Kind::Up, event));
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (const auto key = KEYS.find(event.key.keysym.scancode); key != KEYS.end() && !event.key.repeat) {
-            input.push_back(KeyEvent{key->second, event.key.state == SDL_PRESSED});
+            input.emplace_back(KeyEvent{key->second, event.key.state == SDL_PRESSED});
         }
         break;
     case SDL_TEXTINPUT:
         for (const char character : std::string_view(event.text.text)) {
-            input.push_back(TextEvent{character});
+            input.emplace_back(TextEvent{character});
         }
         break;
     }

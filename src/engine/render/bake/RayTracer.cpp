@@ -71,10 +71,10 @@ std::pair<RayTracer::Branch, RayTracer::Branch> RayTracer::Split(Branch run) {
         }
     }
 
-    const auto rest =
-        std::ranges::partition(faces, [&](const Face& face) { return binOf(face, best.first) < best.second; });
+    const auto rest = std::partition(faces.begin(), faces.end(),
+                                     [&](const Face& face) { return binOf(face, best.first) < best.second; });
     // Faces that all share one centre are simply halved.
-    const auto lower = static_cast<std::uint32_t>(lowestCost < INFINITY ? faces.size() - rest.size() : run.count / 2);
+    const auto lower = static_cast<std::uint32_t>(lowestCost < INFINITY ? rest - faces.begin() : run.count / 2);
     return {{run.first, lower}, {run.first + lower, run.count - lower}};
 }
 

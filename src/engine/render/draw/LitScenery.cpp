@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -26,7 +27,9 @@ struct Cell {
     LitScenery::Layer layer;
     std::array<int, 3> place;
 
-    auto operator<=>(const Cell&) const = default;
+    bool operator<(const Cell& other) const {
+        return std::tie(side, layer, place) < std::tie(other.side, other.layer, other.place);
+    }
 };
 
 Cell CellOf(const std::array<Vec3, 3>& corners, Vec3 normal, const Interior& interior) {
