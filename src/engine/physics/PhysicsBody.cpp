@@ -19,6 +19,7 @@ namespace {
 constexpr float THINNEST = 0.002f;
 constexpr float SMALLEST_SCALE = 0.001f;
 constexpr float CHARACTER_REACH = 2.5f;
+constexpr float DEEPEST_OVERLAP = 0.02f; // metres
 constexpr int FREEING_ROUNDS = 8;
 
 float Smallest(Vec3 vector) {
@@ -224,6 +225,11 @@ void PhysicsBody::ReturnToCharacter() {
         }
         for (int round = 0; round < FREEING_ROUNDS; ++round) {
             moveBy(_world.WayOutOfScenery(*_twin));
+        }
+        // Furniture that stands against a wall may wedge it there, or push it through.
+        const bool isWedged = glm::length(_world.WayOutOfScenery(*_twin)) > DEEPEST_OVERLAP;
+        if (isWedged || _world.Cast(from, _shape.center, 0, &PhysicsBody::IsScenery)) {
+            moveBy(from - _shape.center);
         }
     }
 }
