@@ -22,7 +22,9 @@ using namespace engine;
 void ResetProcessState() {
     game::TutorialManager::IsTutorialCompleted = false;
     game::OnlineShopPcComponentStep::IsActive = false;
+    game::OnlineShopPcComponentStep::CurrentTutorialType = {};
     game::OnlineShopProductStep::IsActive = false;
+    game::OnlineShopProductStep::CurrentTutorialType = {};
     game::OpenCloseClub::State = true;
     game::LocalizationManager::SetLanguageFromSystem();
 }

@@ -65,6 +65,17 @@ const Interruptions MOMENTS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Moments, InterruptedTutorial, testing::ValuesIn(MOMENTS), BY_NAME);
 
+class LostPreferences : public WholeGameTest {};
+
+TEST_F(LostPreferences, TheTutorialRunsAgainAndLeavesTheClubsBoxesAlone) {
+    Play("tutorial");
+    Script({"walk Admin computer", "aim Admin computer", "tap Interact", "wait 1", "tap Buy Beigebox"});
+    std::filesystem::remove(folder.Path() / "preferences.json");
+
+    EXPECT_EQ(Play("tutorial")["completed"], true);
+    EXPECT_EQ(NextStart()["boxes"].size(), 1U);
+}
+
 class Checks : public WholeGameTest {};
 
 TEST_F(Checks, AnErrorInTheLogFailsTheRunHoweverEarlyItComes) {

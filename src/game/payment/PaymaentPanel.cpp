@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "game/core/Rounding.h"
 #include "game/customers/CustomerNPC.h"
 #include "game/payment/CheckoutManager.h"
 #include "game/presentation/AudioManager.h"
@@ -115,10 +116,13 @@ Routine PaymaentPanel::ShowText(std::string message, bool done) {
     _isShowText = true;
     RenderTotalAmount(message);
     co_await Seconds{RESULT_TIME};
+    if (done) {
+        // Before it is shown once more: the cash game leaves its tolerance in it, and even less than nothing.
+        _totalAmount = RoundToCents(std::max(_totalAmount, 0.0f));
+    }
     RenderTotalAmount("");
     _isShowText = false;
     if (done) {
-        _totalAmount = std::max(_totalAmount, 0.0f);
         _checkoutManager->PayComplate(_totalAmount);
         Clear();
         Hide();

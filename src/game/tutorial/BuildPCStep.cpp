@@ -6,6 +6,7 @@
 #include "game/goods/BoxPcComponent.h"
 #include "game/goods/BoxSaveSystem.h"
 #include "game/shop/OnlineShopManager.h"
+#include "game/tutorial/OnlineShopPcComponentStep.h"
 
 namespace game {
 
@@ -31,7 +32,10 @@ void BuildPCStep::OnDisable() {
 
 void BuildPCStep::StartStep() {
     TutorialStep::StartStep();
-    RemoveInstalledBoxes();
+    // Only when resuming. Coming from the shop, such boxes are a grown club's whose preferences were lost.
+    if (OnlineShopPcComponentStep::CurrentTutorialType == OnlineShopPcComponentStep::TutorialType::None) {
+        RemoveInstalledBoxes();
+    }
     ShowBoxSpawnPos();
     ShowMarker(*_arrowTarget);
 }

@@ -72,6 +72,7 @@ void OnlineShopPcComponentStep::OnDisable() {
 void OnlineShopPcComponentStep::StartStep() {
     OnlineShopStep::StartStep();
     if (!NextPurchase()) {
+        CurrentTutorialType = TutorialType::CloseOnlineShop;
         OnCloseOnlineShop();
         return;
     }

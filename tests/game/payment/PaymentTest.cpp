@@ -170,6 +170,7 @@ TEST_F(PaymentTest, ExtraChangeComesOffTheTakings) {
         Press("Cash", "Ok Ok");
         Wait(1.6f);
         EXPECT_FLOAT_EQ(Money(), money + payment.credited.value_or(0));
+        EXPECT_EQ(Till()._totalText->Text(), fmt::format("${}", payment.credited.value_or(payment.bill)));
         EXPECT_EQ(CanTap("CashOk"), !payment.credited);
         EXPECT_EQ(Till()._changeSpawnPosition->Children().empty(), payment.credited.has_value());
     }
