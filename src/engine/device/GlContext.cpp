@@ -9,6 +9,7 @@
 #include <array>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -36,6 +37,13 @@ void StartVideo(bool onDisplay) {
     }
 }
 
+/// The software driver would take every core, and the thread that feeds it would keep being pushed aside.
+void KeepACoreFromTheDriver() {
+    if (const unsigned cores = std::thread::hardware_concurrency(); cores > 4) {
+        SDL_setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), SDL_FALSE);
+    }
+}
+
 bool DrawsInSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
@@ -45,6 +53,7 @@ bool DrawsInSoftware() {
 } // namespace
 
 GlContext::GlContext(const std::optional<WindowSettings>& window) {
+    KeepACoreFromTheDriver();
     StartVideo(window.has_value());
     const WindowSettings settings = window.value_or(WindowSettings{.size = {16, 16}});
     // Only a context can tell what draws it, so a hidden one is asked first.

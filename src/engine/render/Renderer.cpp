@@ -52,7 +52,7 @@ public:
 
     void Rehearse(Antialiasing antialiasing) {
         Clear(antialiasing, colors::BLACK);
-        DrawBackdrop(_rehearsal.GetFrame());
+        DrawScenery(_rehearsal.GetFrame());
         DrawRest(_rehearsal.GetFrame());
     }
 
@@ -66,11 +66,7 @@ public:
         }
         _stats = {};
         const std::optional<View> view = MainView(scene, antialiasing);
-        auto backdrop = Meanwhile([&] {
-            if (view) {
-                _composer->ComposeBackdrop(_backdrop, *view);
-            }
-        });
+        auto backdrop = view ? Meanwhile([&] { _composer->ComposeBackdrop(_backdrop, *view); }) : std::future<void>();
         CanvasDrawList canvases;
         if (const auto& fill = scene.GetSystem<CanvasSource>().fill) {
             fill(canvases);
@@ -82,11 +78,18 @@ public:
             const Gizmos gizmos = _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos();
             // Until the rest is composed, the scene is that core's alone.
             auto rest = Meanwhile([&] { _composer->ComposeRest(_rest, *view, std::move(canvases.world), gizmos); });
+            auto trimmings = Meanwhile([&] { _composer->ComposeTrimmings(_trimmings, *view); });
             Clear(antialiasing, atmosphere.haze);
             _meshes.SetView(*view, atmosphere);
             backdrop.get();
-            DrawBackdrop(_backdrop);
+            DrawScenery(_backdrop);
+            trimmings.get();
             rest.get();
+            // A flush sets the GPU to work while this thread gets on with what follows. Where the cores stand in for
+            // it, they must be free by now: whoever is still composing would be pushed aside for milliseconds.
+            glFlush();
+            DrawScenery(_trimmings);
+            glFlush();
             DrawRest(_rest);
         }
         DrawOnScreen(canvases.screen);
@@ -123,15 +126,13 @@ private:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
-    void DrawBackdrop(const Frame& frame) {
+    void DrawScenery(const Frame& frame) {
         _meshes.Upload(frame);
         glEnable(GL_DEPTH_TEST);
         glDepthRangef(ON_HAND_DEPTH, 1);
         _meshes.Draw(frame.scenery);
         glDepthRangef(1, 1);
         _meshes.Draw(frame.sky, MeshPainter::Look::Sky);
-        // A flush sets the GPU, or the cores in its place, to work while this thread gets on with what follows.
-        glFlush();
     }
 
     void DrawRest(const Frame& frame) {
@@ -183,6 +184,7 @@ private:
     std::optional<FrameComposer> _composer;
     Rehearsal _rehearsal;
     Frame _backdrop;
+    Frame _trimmings;
     Frame _rest;
 };
 

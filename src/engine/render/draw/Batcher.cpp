@@ -17,9 +17,6 @@ void Batcher::AddOpaque(std::vector<Batch>& batches, const Surfaces& surfaces) {
             std::ranges::find(byStyle, surface->style, [](const Surfaces& list) { return list[0]->style; });
         (alike != byStyle.end() ? *alike : byStyle.emplace_back()).push_back(surface);
     }
-    // What is cheap to shade goes first, and may spare some of what is dear.
-    std::stable_partition(byStyle.begin(), byStyle.end(),
-                          [](const Surfaces& alike) { return !alike[0]->style.lightmap; });
     for (const Surfaces& alike : byStyle) {
         Add(batches, alike, alike[0]->style);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Gizmos.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Parallel.h"
 #include "engine/render/draw/ScreenLines.h"
 #include "engine/render/draw/Sky.h"
 #include "engine/render/draw/Sprites.h"
@@ -47,23 +48,19 @@ FrameComposer::FrameComposer(Scene& scene, const std::filesystem::path& lightFil
 
 void FrameComposer::ComposeBackdrop(Frame& frame, const View& view) const {
     frame.Clear();
-    // This side of the walls goes before the other, and on each side the layers go from front to back.
-    std::map<std::pair<bool, LitScenery::Layer>, Batcher::Surfaces> tiers;
-    for (const auto& [surface, layer] : _scenery.Pieces()) {
-        if (!surface.style.blended && view.Shows(surface.bounds, surface.side)) {
-            tiers[{view.IsWalledOff(surface.side), layer}].push_back(&surface);
-        }
-    }
-    Batcher batcher(frame, view);
-    for (const auto& [tier, surfaces] : tiers) {
-        batcher.AddOpaque(frame.scenery, surfaces);
-    }
-    batcher.Add(frame.sky, SkyAround(_sky, view.eye));
+    AddScenery(frame, view, true);
+}
+
+void FrameComposer::ComposeTrimmings(Frame& frame, const View& view) const {
+    frame.Clear();
+    AddScenery(frame, view, false);
+    Batcher(frame, view).Add(frame.sky, SkyAround(_sky, view.eye));
 }
 
 void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<WorldCanvas> canvases,
                                 const Gizmos& gizmos) {
     frame.Clear();
+    auto canvasesAdded = Meanwhile([&] { AddWorldCanvases(frame.worldCanvases, view, canvases); });
     Batcher::Surfaces world;
     for (const auto& [surface, layer] : _scenery.Pieces()) {
         if (surface.style.blended && view.Shows(surface.bounds, surface.side)) {
@@ -79,23 +76,41 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
             }
         }
     }
+    Batcher batcher(frame, view);
+    auto solidsAdded = Meanwhile([&] { batcher.AddOpaque(frame.solids, world); });
     const View throughWalls = view.ThroughWalls();
     Batcher::Surfaces outlined;
     for (const Outline* outline : Outline::RunningIn(_scene)) {
         AddOutline(frame, outlined, throughWalls, outline->Object(), outline->GetColor());
     }
+    const Surface shadows = ShadowSprites(_scene, view, _scenery);
+    const Surface glows = AirSprites(_scene, view);
 
-    Batcher batcher(frame, view);
-    batcher.AddOpaque(frame.solids, world);
-    batcher.Add(frame.shadowSprites, ShadowSprites(_scene, view, _scenery));
+    solidsAdded.get();
+    batcher.Add(frame.shadowSprites, shadows);
     batcher.AddBlended(frame.translucent, world);
-    batcher.Add(frame.airSprites, AirSprites(_scene, view));
+    batcher.Add(frame.airSprites, glows);
     Batcher(frame, throughWalls).Add(frame.outlineMask, outlined);
     batcher.AddOpaque(frame.onHand, onHand);
     batcher.AddBlended(frame.onHand, onHand);
-    AddWorldCanvases(frame.worldCanvases, view, canvases);
+    canvasesAdded.get();
     for (const Gizmos::Segment& segment : gizmos.Segments()) {
         AddScreenLine(frame.gizmos, view, segment.from, segment.to, {segment.color, GIZMO_WIDTH});
+    }
+}
+
+void FrameComposer::AddScenery(Frame& frame, const View& view, bool lightmapped) const {
+    // This side of the walls goes before the other, and on each side the layers go from front to back.
+    std::map<std::pair<bool, LitScenery::Layer>, Batcher::Surfaces> tiers;
+    for (const auto& [surface, layer] : _scenery.Pieces()) {
+        if (!surface.style.blended && bool(surface.style.lightmap) == lightmapped &&
+            view.Shows(surface.bounds, surface.side)) {
+            tiers[{view.IsWalledOff(surface.side), layer}].push_back(&surface);
+        }
+    }
+    Batcher batcher(frame, view);
+    for (const auto& [tier, surfaces] : tiers) {
+        batcher.AddOpaque(frame.scenery, surfaces);
     }
 }
 

@@ -13,7 +13,8 @@ class Gizmos;
 
 /// Turns one scene into frames: culls, lights, sorts and batches. It needs no GL.
 ///
-/// A frame is composed in two halves, so that the first can be drawn while another core works out the second.
+/// A frame is composed in three parts, so that one can be drawn while other cores work out the next. Only the last
+/// touches the scene.
 class FrameComposer {
 public:
     /// The scene has begun. `lightFile` is where its baked light is kept, if anywhere.
@@ -21,12 +22,15 @@ public:
 
     const LitScenery& GetScenery() const { return _scenery; }
 
-    /// The opaque scenery and the sky, which cover the most pixels. It does not touch the scene.
+    /// The lightmapped scenery: few triangles, and most of the pixels.
     void ComposeBackdrop(Frame& frame, const View& view) const;
+    /// The other opaque scenery, and the sky.
+    void ComposeTrimmings(Frame& frame, const View& view) const;
     /// All else of the world that is in view.
     void ComposeRest(Frame& frame, const View& view, std::vector<WorldCanvas> canvases, const Gizmos& gizmos);
 
 private:
+    void AddScenery(Frame& frame, const View& view, bool lightmapped) const;
     /// Adds the silhouettes at and below an object to the frame, and their surfaces to `mask`.
     void AddOutline(Frame& frame, Batcher::Surfaces& mask, const View& view, const SceneObject& object, Color color);
 
