@@ -69,7 +69,10 @@ void Play(const Options& options) {
 
     engine::Application application({.dataFolder = dataFolder, .seed = FreshSeed(), .screenSize = window.Size()});
     engine::Speakers::Current().Open();
-    auto loaded = engine::Meanwhile([&] { application.Load(content::BuildClubScene); });
+    auto loaded = engine::Meanwhile([&] {
+        application.Load(content::BuildClubScene);
+        renderer.Prepare(application.GetScene());
+    });
     renderer.Rehearse(AntialiasingFor(window));
     loaded.get();
     RunFrames(application, window, renderer);

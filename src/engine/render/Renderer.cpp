@@ -56,13 +56,25 @@ public:
         DrawRest(_rehearsal.GetFrame());
     }
 
+    void Prepare(Scene& scene) {
+        const auto textures = Texture::Living();
+        auto lit = Meanwhile([&] { _composer.emplace(scene, _settings.lightFile); });
+        ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
+        lit.get();
+        _composed = scene.GetSystem<SceneIdentity>();
+        _uploaded = false;
+    }
+
     RenderStats Draw(Scene& scene, Antialiasing antialiasing) {
         std::vector<std::future<void>> decoding;
         for (const Texture* texture : _textures.BeginFrame()) {
             decoding.push_back(Meanwhile([texture] { texture->Pixels(); }));
         }
         if (_composed != &scene.GetSystem<SceneIdentity>()) {
-            Adopt(scene);
+            Prepare(scene);
+        }
+        if (!std::exchange(_uploaded, true)) {
+            Upload();
         }
         _stats = {};
         const std::optional<View> view = MainView(scene, antialiasing);
@@ -89,7 +101,6 @@ public:
             // it, they must be free by now: whoever is still composing would be pushed aside for milliseconds.
             glFlush();
             DrawScenery(_trimmings);
-            glFlush();
             DrawRest(_rest);
         }
         DrawOnScreen(canvases.screen);
@@ -103,17 +114,12 @@ public:
     }
 
 private:
-    void Adopt(Scene& scene) {
-        const auto textures = Texture::Living();
-        auto lit = Meanwhile([&] { _composer.emplace(scene, _settings.lightFile); });
-        ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
-        for (const auto& texture : textures) {
+    void Upload() {
+        for (const auto& texture : Texture::Living()) {
             if (texture->GetSampling() == Texture::Sampling::Mipmapped) {
                 _textures.Bind(0, *texture);
             }
         }
-        lit.get();
-        _composed = scene.GetSystem<SceneIdentity>();
         _meshes.SetScenery(_composer->GetScenery());
     }
 
@@ -181,6 +187,7 @@ private:
     CanvasPainter _canvases{_textures, _stats};
     Antialiaser _antialiaser{_stats};
     Ref<SceneIdentity> _composed;
+    bool _uploaded = false;
     std::optional<FrameComposer> _composer;
     Rehearsal _rehearsal;
     Frame _backdrop;
@@ -194,6 +201,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::Rehearse(Antialiasing antialiasing) {
     _passes->Rehearse(antialiasing);
+}
+
+void Renderer::Prepare(Scene& scene) {
+    _passes->Prepare(scene);
 }
 
 RenderStats Renderer::Draw(Scene& scene, Antialiasing antialiasing) {

@@ -28,6 +28,9 @@ public:
     /// Has the driver compile now what would otherwise stall later frames. It draws over the bound framebuffer, and
     /// touches nothing of a scene, which may be built on another thread meanwhile.
     void Rehearse(Antialiasing antialiasing);
+    /// Lights a scene that has begun and paints its pictures, which its first frame otherwise has to. It needs no GL,
+    /// and may run on another thread during `Rehearse`.
+    void Prepare(Scene& scene);
     /// Draws what the main camera sees, and the canvases, at the size of the `Screen` into the bound framebuffer,
     /// which needs depth and stencil. The first frame of a scene also makes ready the textures that later ones may
     /// need.
