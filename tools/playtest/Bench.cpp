@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace playtest {
@@ -41,12 +42,17 @@ void FillClub(Session& session, Hands& hands) {
     };
     const float deadline = Time::Now() + 600;
     while (std::ssize(club.Customers()) < CUSTOMERS || seated() < CUSTOMERS - 2) {
-        if (const game::CustomerNPC* customer = club.WaitingIn("ReservationState")) {
-            counter.OpenReservation(*customer);
-            counter.AnswerReservation();
-        } else if (const game::CustomerNPC* payer = club.WaitingIn("PaymentState")) {
-            counter.OpenPayment(*payer);
-            counter.FinishPayment();
+        try {
+            if (const game::CustomerNPC* customer = club.WaitingIn("ReservationState")) {
+                counter.OpenReservation(*customer);
+                counter.AnswerReservation();
+            } else if (const game::CustomerNPC* payer = club.WaitingIn("PaymentState")) {
+                counter.OpenPayment(*payer);
+                counter.FinishPayment();
+            }
+        } catch (const Setback&) {
+            // Somebody stood in the way, and will have moved on by the next try.
+            counter.CloseWindows();
         }
         if (Time::Now() > deadline) {
             throw Failure("the club does not fill");
@@ -58,6 +64,7 @@ void FillClub(Session& session, Hands& hands) {
 struct Viewpoint {
     Vec3 place;
     float yaw;
+    float frameTime = 0;
 };
 
 void GoTo(Pilot& pilot, const Viewpoint& viewpoint) {
@@ -68,27 +75,40 @@ void GoTo(Pilot& pilot, const Viewpoint& viewpoint) {
     pilot.LookAt(far);
 }
 
+/// Goes to each viewpoint and times that many frames there, then puts the costliest first.
+void Rank(Session& session, Pilot& pilot, std::vector<Viewpoint>& viewpoints, std::size_t frames) {
+    for (Viewpoint& viewpoint : viewpoints) {
+        GoTo(pilot, viewpoint);
+        std::vector<float> times(frames);
+        for (float& time : times) {
+            session.Step();
+            time = Milliseconds([&] { session.View().Draw(session.GetClub().scene); });
+        }
+        viewpoint.frameTime = Percentile(times, 50);
+    }
+    std::ranges::stable_sort(viewpoints, std::greater(), &Viewpoint::frameTime);
+}
+
 /// Looks all around from the room's corners and aisles, the door and the street, for where a frame takes longest.
-Viewpoint FindCostliestView(Session& session, Pilot& pilot) {
+Viewpoint FindCostliestView(Session& session, Hands& hands) {
+    constexpr std::size_t FINALISTS = 5;
     constexpr float X = layout::ROOM_HALF_WIDTH - 1.8f;
     constexpr float BACK = layout::ROOM_DEPTH - 2.2f;
     constexpr Vec3 PLACES[] = {{-X, 0, 1},      {-X, 0, BACK}, {1.3f, 0, BACK},        {X, 0, BACK},
                                {0.2f, 0, 4.8f}, {X, 0, 1.6f},  {layout::DOOR_X, 0, 1}, {layout::DOOR_X, 0, -2},
                                {-3, 0, -2},     {-10, 0, -7}};
-    Viewpoint costliest{};
-    float longest = 0;
+    std::vector<Viewpoint> viewpoints;
     for (const Vec3 place : PLACES) {
-        for (float yaw = 0; yaw < 360; yaw += 45) {
-            GoTo(pilot, {place, yaw});
-            std::vector<float> times(7);
-            std::ranges::generate(times,
-                                  [&] { return Milliseconds([&] { session.View().Draw(session.GetClub().scene); }); });
-            if (Percentile(times, 50) > longest) {
-                longest = Percentile(times, 50);
-                costliest = {place, yaw};
-            }
+        for (int yaw = 0; yaw < 360; yaw += 45) {
+            viewpoints.push_back({place, float(yaw)});
         }
     }
+    Rank(session, hands.GetPilot(), viewpoints, 7);
+    // So few frames only tell the cheap views from the dear, and the club has emptied meanwhile.
+    viewpoints.resize(FINALISTS);
+    FillClub(session, hands);
+    Rank(session, hands.GetPilot(), viewpoints, 31);
+    const Viewpoint costliest = viewpoints.front();
     Log::Info("The costliest view is from ({}, {}) toward {} degrees.", costliest.place.x, costliest.place.z,
               costliest.yaw);
     return costliest;
@@ -100,9 +120,11 @@ void PlayBench(Session& session, Report& report) {
     Hands hands(session);
     session.View().Rehearse();
     FillClub(session, hands);
-    const Viewpoint costliest = FindCostliestView(session, hands.GetPilot());
-    FillClub(session, hands);
+    const Viewpoint costliest = FindCostliestView(session, hands);
     GoTo(hands.GetPilot(), costliest);
+    if (!session.WaitUntil([&] { return std::ssize(session.GetClub().Customers()) >= CUSTOMERS; }, 120)) {
+        throw Failure("the club does not stay full");
+    }
 
     std::vector<float> steps;
     std::vector<float> frames;
