@@ -19,7 +19,6 @@ public:
     Ref<Rectangle> _thumb;
 
     /// Off, the list cannot be scrolled by hand.
-    bool IsVertical() const { return _vertical; }
     void SetVertical(bool vertical);
 
     /// 1 at the top, 0 at the bottom.

@@ -65,7 +65,8 @@ TEST_F(SoundAndHaptics, APulseIsDroppedRightAfterAnotherAndWhileHapticsAreOff) {
     VibrationController::CallVibration("", HapticPreset::HeavyImpact);
     Wait(0.2f);
     The<VibrationController>().ChangeState(); // confirms itself
-    EXPECT_EQ(feedback.pulses, (std::vector{HapticPreset::Success, HapticPreset::Selection, HapticPreset::LightImpact}));
+    EXPECT_EQ(feedback.pulses,
+              (std::vector{HapticPreset::Success, HapticPreset::Selection, HapticPreset::LightImpact}));
 }
 
 TEST_F(SoundAndHaptics, TheToggleWigglesBackToRestWhileTimeStandsStill) {

@@ -34,7 +34,8 @@ Model Puddle(float radius, Color color) {
 /// Lying along x, with its top toward +x.
 Model CrushedCan(Color color) {
     Model upright;
-    upright.Lathe({{0.04f, 0}, {0.042f, 0.04f}, {0.031f, 0.065f}, {0.042f, 0.09f}, {0.04f, 0.125f}}, color, 8).Smooth(50);
+    upright.Lathe({{0.04f, 0}, {0.042f, 0.04f}, {0.031f, 0.065f}, {0.042f, 0.09f}, {0.04f, 0.125f}}, color, 8)
+        .Smooth(50);
     upright.Cylinder(0.043f, 0.014f, WHITE).At(0, 0.103f, 0).Smooth(50);
     upright.Cone(0.04f, 0.032f, 0.012f, STEEL).On(0, 0.125f, 0);
     upright.Disc(0.012f, BLACK, 5).Pitch(90).At(0.012f, 0.138f, 0);

@@ -79,8 +79,8 @@ void AddReception(const Scenery& club) {
     AddDownlight(club, {-1.9f, 0, 3.1f}, 1.9f);
     AddDownlight(club, {DOOR_X, 0, 1.3f}, 2.2f);
     for (float x : {-0.2f, 2.0f}) {
- AddDownlight(club, {x, 0, 3.49f}, 1.2f);
- }
+        AddDownlight(club, {x, 0, 3.49f}, 1.2f);
+    }
 }
 
 } // namespace content
