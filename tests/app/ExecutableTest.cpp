@@ -89,7 +89,7 @@ TEST_F(Executable, IsPlayedWithARealMouseAndKeyboardAndSavesWhenTerminated) {
     const content::layout::Pose start = content::layout::PLAYER_START;
     Launch();
     The<game::BoxCreator>().CreateBoxPCComponent(&content::ComponentOf(game::ComponentType::Mouse, 1),
-                                                 start.ToWorld(FORWARD * 1.5f), NO_ROTATION);
+                                                 start.ToWorld(FORWARD * 2.0f), NO_ROTATION);
     Save();
 
     OpenDisplay();
@@ -108,12 +108,17 @@ TEST_F(Executable, IsPlayedWithARealMouseAndKeyboardAndSavesWhenTerminated) {
         MoveMouse(lookZone + Vec2(0, drags++ / 25 % 2 == 0 ? -18 : 18));
         SavedBoxPosition(game);
         Do("mouseup 1");
-        Click("Interact");
-        return SavedBoxPosition(game).y > 0.4f;
-    })) << "dragging looks down at the box, and the button picks it up";
+        // A click too many would throw the box away again.
+        const bool pickedUp = game.Output().find("pick_up_pc_component_box") != std::string::npos;
+        if (!pickedUp) {
+            Click("Interact");
+        }
+        return pickedUp;
+    })) << "dragging looks down at the box, and the button picks it up\n"
+        << game.Output();
 
     Do("keydown w");
-    EXPECT_TRUE(Eventually([&] { return glm::dot(SavedBoxPosition(game) - start.position, start.Forward()) > 2; }));
+    EXPECT_TRUE(Eventually([&] { return glm::dot(SavedBoxPosition(game) - start.position, start.Forward()) > 2.5f; }));
     Do("keyup w key 3");
     EXPECT_TRUE(Eventually([&] { return game.Output().find("времени: 3") != std::string::npos; }));
 

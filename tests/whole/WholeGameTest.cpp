@@ -2,7 +2,7 @@
 
 #include "tests/support/Process.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <sstream>
 #include <stdexcept>

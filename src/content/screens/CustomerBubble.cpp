@@ -22,8 +22,8 @@ constexpr Vec2 BAR{220, 34};
 constexpr float METRES_PER_UNIT = 0.0016f;
 constexpr float SEATED_DROP = 0.36f; ///< metres
 
-engine::Sprite IconOf(engine::MeshPtr emblem) {
-    return engine::Sprite(engine::ModelPicture(std::move(emblem), {}, {.size = 128, .yaw = 180, .pitch = 0}));
+engine::Sprite IconOf(const engine::MeshPtr& emblem) {
+    return engine::Sprite(engine::ModelPicture(emblem, {}, {.size = 128, .yaw = 180, .pitch = 0}));
 }
 
 } // namespace

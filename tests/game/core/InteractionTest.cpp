@@ -169,7 +169,7 @@ TEST_F(ContextButtons, InteractTellsWhoeverHasItAtThePressAndAtTheRelease) {
     support::Feedback feedback;
     std::string heard;
     buttons.OnBtnInteraction.Add(&feedback, [&] { heard += "announced "; });
-    const auto bind = [&](std::string name) {
+    const auto bind = [&](const std::string& name) {
         buttons.SetInteractButtonEntry([&heard, name](bool down) { heard += name + (down ? " down " : " up "); });
     };
 
