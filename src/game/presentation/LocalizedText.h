@@ -17,10 +17,9 @@ public:
     // Set by the scene.
     bool _debug = false;
 
-    void Localize(std::optional<std::string> newKey = std::nullopt);
-
 private:
     void OnStart() override;
+    void Localize(std::optional<std::string> newKey = std::nullopt);
     void Init();
 
     engine::Ref<engine::Label> _text;
