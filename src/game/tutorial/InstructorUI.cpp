@@ -29,6 +29,13 @@ void InstructorUI::OnCreate() {
     _startPivot = _rectTransform->Pivot();
 }
 
+// A pop-out that outlived the panel would hide it through a canvas group that has gone.
+void InstructorUI::OnDestroy() {
+    if (_rectTransform) {
+        tween::KillAll(_rectTransform->Object());
+    }
+}
+
 void InstructorUI::Show() {
     Interrupt();
     _canvasGroup->SetAlpha(1);

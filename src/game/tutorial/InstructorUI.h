@@ -44,6 +44,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void Interrupt();
     engine::Routine TypeText(std::string description);
 
