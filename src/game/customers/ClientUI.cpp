@@ -79,6 +79,11 @@ bool ClientUI::CheckProgressBarComponents() const {
     return IsAssigned(_canvasProgressBar, "CanvasProgressBar") && IsAssigned(_progressBarSlider, "ProgressBarSlider");
 }
 
+void ClientUI::OnDestroy() {
+    // The bar may outlive the view, and its drain would call back into it.
+    StopProgressBar();
+}
+
 void ClientUI::StopProgressBar() {
     _currentSequence.Kill();
     _fillTween.Kill();

@@ -35,6 +35,7 @@ public:
     bool CheckProgressBarComponents() const;
 
 private:
+    void OnDestroy() override;
     void AnimateRequest(float to, engine::Ease ease);
     void StopProgressBar();
 

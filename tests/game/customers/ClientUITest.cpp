@@ -3,6 +3,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "tests/support/ClubTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -34,6 +35,25 @@ TEST_F(ClientUITest, BubbleStaysUnlessItIsGivenATime) {
     view.ShowRequest(engine::Sprite::Plain(), 2);
     Wait(2.6f);
     EXPECT_EQ(view._canvasRequest->Alpha(), 0);
+}
+
+using ClientUIAlone = support::EngineTest;
+
+TEST_F(ClientUIAlone, BarThatOutlivesTheViewStopsDraining) {
+    Load([](engine::Scene& scene) {
+        engine::SceneObject& bar = scene.AddObject("Bar");
+        auto& view = scene.AddObject("View").Add<game::ClientUI>();
+        view._canvasProgressBar = bar.Add<engine::CanvasGroup>();
+        view._progressBarSlider = bar.Add<engine::Slider>();
+    });
+    Step();
+    Scene().FindAll<game::ClientUI>().front()->ShowProgressBar(2);
+    Wait(1.45f);
+    Scene().FindObject("View")->Destroy();
+    Wait(3);
+    const engine::SceneObject& bar = *Scene().FindObject("Bar");
+    EXPECT_NEAR(bar.Get<engine::Slider>().Value(), 0.5f, 0.02f);
+    EXPECT_EQ(bar.Get<engine::CanvasGroup>().Alpha(), 1);
 }
 
 } // namespace
