@@ -219,8 +219,9 @@ void OnlineShopManager::FreeSpawnPosition(BoxBase& box) {
     const auto delivery =
         std::ranges::find_if(_boxToSpawnPosition, [&](const Delivery& each) { return each.box == &box; });
     if (delivery != _boxToSpawnPosition.end()) {
-        _occupiedPcSpawnPositions.erase(delivery->spot);
-        _occupiedProductSpawnPositions.erase(delivery->spot);
+        if (!_occupiedPcSpawnPositions.erase(delivery->spot)) {
+            _occupiedProductSpawnPositions.erase(delivery->spot);
+        }
         _boxToSpawnPosition.erase(delivery);
     }
     box.OnBoxTaken.Remove(this);
