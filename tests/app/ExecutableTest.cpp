@@ -119,8 +119,15 @@ TEST_F(Executable, IsPlayedWithARealMouseAndKeyboardAndSavesWhenTerminated) {
 
     Do("keydown w");
     EXPECT_TRUE(Eventually([&] { return glm::dot(SavedBoxPosition(game) - start.position, start.Forward()) > 2.5f; }));
-    Do("keyup w key 3");
-    EXPECT_TRUE(Eventually([&] { return game.Output().find("времени: 3") != std::string::npos; }));
+    // However long the key is held and the platform repeats it, it sets the speed once.
+    Do("keyup w keydown 3 sleep 1 keyup 3");
+    SavedBoxPosition(game);
+    const std::string output = game.Output();
+    std::size_t speedChanges = 0;
+    for (std::size_t at = output.find("времени: 3"); at != std::string::npos; at = output.find("времени: 3", at + 1)) {
+        ++speedChanges;
+    }
+    EXPECT_EQ(speedChanges, 1) << output;
 
     Process second = Start({LAN_LOUNGE, "--data-dir", folder.Path()});
     EXPECT_EQ(second.Wait(), 1) << "the data folder is taken";

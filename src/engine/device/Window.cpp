@@ -76,13 +76,19 @@ void Window::Handle(const SDL_Event& event, std::vector<InputEvent>& input) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+        if (event.type == SDL_KEYDOWN) {
+            _keyRepeating = event.key.repeat != 0;
+        }
         if (const auto key = KEYS.find(event.key.keysym.scancode); key != KEYS.end() && !event.key.repeat) {
             input.emplace_back(KeyEvent{key->second, event.key.state == SDL_PRESSED});
         }
         break;
     case SDL_TEXTINPUT:
-        for (const char character : std::string_view(event.text.text)) {
-            input.emplace_back(TextEvent{character});
+        // Only a key that goes down types: a held one that repeats its character does not.
+        if (!_keyRepeating) {
+            for (const char character : std::string_view(event.text.text)) {
+                input.emplace_back(TextEvent{character});
+            }
         }
         break;
     }

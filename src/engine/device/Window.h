@@ -42,6 +42,8 @@ private:
     bool _minimised = false;
     bool _lostFocus = false;
     bool _closed = false;
+    /// The last key to go down is being held, and the platform repeats it.
+    bool _keyRepeating = false;
 };
 
 } // namespace engine
