@@ -101,6 +101,28 @@ TEST_F(Translations, TheFileHoldsExactlyTheKeysInUseInSixLanguagesThatTheFontCan
     }
 }
 
+TEST_F(Translations, SpanishOpensEveryExclamationAndQuestionThatItCloses) {
+    const auto spanish = [&](const std::string& key) { return table.at(key).at(5); };
+    const auto count = [](const std::string& text, std::string_view mark) {
+        std::size_t found = 0;
+        for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at + mark.size())) {
+            ++found;
+        }
+        return found;
+    };
+    const auto balanced = [&](const std::string& text) {
+        return count(text, "¡") == count(text, "!") && count(text, "¿") == count(text, "?");
+    };
+    ASSERT_EQ(LocalizationManager::LANGUAGE_CODES[5], "es-es");
+    // The game closes two texts itself: the delivery notice with "!", the sale's question with "?".
+    const std::set<std::string, std::less<>> opened{"Text_Bought_Key", "Text_ConfirmTheSaleOf_Key"};
+    for (const auto& [key, translations] : table) {
+        EXPECT_EQ(balanced(spanish(key)), !opened.contains(key)) << key;
+    }
+    EXPECT_TRUE(balanced("Squint 15 " + spanish("Text_Bought_Key") + "!"));
+    EXPECT_TRUE(balanced(spanish("Text_ConfirmTheSaleOf_Key") + " Squint 15 " + spanish("Text_Component_Key") + "?"));
+}
+
 TEST_F(Translations, EverythingTheInstructorSaysFitsThePanel) {
     Step();
     auto& instructor = *Scene().Find<game::InstructorUI>();
