@@ -26,7 +26,7 @@ std::vector<float> SamplesOf(std::string_view name, int channelCount) {
     file.ignore(44);
     std::vector<float> samples;
     for (std::array<std::int16_t, 2> frame{}; file.read(reinterpret_cast<char*>(frame.data()), 2 * channelCount);) {
-        samples.push_back(frame[0] / 32768.0f);
+        samples.push_back(static_cast<float>(frame[0]) / 32768.0f);
     }
     return samples;
 }

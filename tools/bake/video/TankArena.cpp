@@ -15,7 +15,8 @@ constexpr float FLIGHT = 0.25f;
 
 /// The tanks chase each other around the pond.
 Vec2 TankAt(int team, float phase) {
-    const float lap = phase + static_cast<float>(team) / TEAMS.size() + 0.025f * Swing(2 * phase + 0.3f * team);
+    const float lap =
+        phase + static_cast<float>(team) / TEAMS.size() + 0.025f * Swing(2 * phase + 0.3f * static_cast<float>(team));
     return MIDDLE + Vec2(108 * Swing(lap + 0.25f), 54 * Swing(lap));
 }
 
