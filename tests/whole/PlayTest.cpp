@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -82,6 +83,13 @@ TEST_F(Checks, AnErrorInTheLogFailsTheRunHoweverEarlyItComes) {
     folder.Write("preferences.json", "{");
     EXPECT_THROW(Play("tutorial --stop-at 1"), std::runtime_error);
     EXPECT_EQ(Play("tutorial --stop-at 1")["errors"], 0);
+}
+
+TEST_F(Checks, AnErrorInTheClosingSaveFailsTheRunToo) {
+    // The preferences cannot be written, and nothing writes them before the pause at the end.
+    std::filesystem::create_directories(folder.Path() / "preferences.json.tmp");
+    EXPECT_EQ(Play("tutorial --kill-at 1")["errors"], 0);
+    EXPECT_THROW(Play("tutorial --stop-at 1"), std::runtime_error);
 }
 
 class Business : public WholeGameTest {};

@@ -20,12 +20,14 @@ struct Scenario {
     void (*play)(Session&, Report&);
     /// It plays a club that it writes into the data folder first.
     bool needsThrivingClub = false;
+    /// It fails on what the inspector catches, and on an error in the pause at its end.
+    bool isInspected = false;
 };
 
 constexpr Scenario SCENARIOS[] = {
-    {"tutorial", "follow the tutorial to its end", PlayTutorial},
-    {"business", "run the club sensibly", PlayBusiness},
-    {"monkey", "run the club with random mischief in between", PlayMonkey},
+    {"tutorial", "follow the tutorial to its end", PlayTutorial, false, true},
+    {"business", "run the club sensibly", PlayBusiness, false, true},
+    {"monkey", "run the club with random mischief in between", PlayMonkey, false, true},
     {"tour", "take a picture of each place and each screen", PlayTour, true},
     {"bench", "measure a full club", PlayBench, true},
     {"script", "carry out the commands on standard input", PlayScript},
@@ -79,6 +81,10 @@ Report Play(const Scenario& scenario, const Options& options) {
     }
     if (saves) {
         session.SetPaused(true);
+    }
+    // The pause at the end saves the club, and what goes wrong there counts as much as anything before it.
+    if (scenario.isInspected && report["ok"] == true && session.Errors() > 0) {
+        report.update({{"ok", false}, {"why", "an error was logged"}});
     }
     report.update({{"seconds", Rounded(engine::Time::Now())},
                    {"errors", session.Errors()},
