@@ -40,8 +40,7 @@ void CheckPosesBelow(const SceneObject& object) {
 } // namespace
 
 Inspector::Inspector(Session& session, const Sightlines& sightlines)
-    : _session(session), _club(session.GetClub()), _sightlines(sightlines), _ledger(_club),
-      _people(_club.scene.FindAll<NPCBase>()) {
+    : _session(session), _club(session.GetClub()), _sightlines(sightlines), _ledger(_club) {
     session.OnFrame.Add(this, &Inspector::Check);
 }
 
@@ -85,12 +84,17 @@ void Inspector::CheckWalkers() {
 }
 
 void Inspector::CheckPoses() const {
-    CheckPosesBelow(_club.player.Object());
-    for (const NPCBase* person : _people) {
-        CheckPosesBelow(person->Object());
-    }
-    for (const BoxBase* box : _club.Boxes()) {
-        CheckPosesBelow(box->Object());
+    // Everything that is out, not only what moves of itself: a shelf, a product or a tool may be thrown off too.
+    std::vector<const SceneObject*> tops;
+    for (const Component* component : _club.scene.FindAll<Component>()) {
+        const SceneObject* top = &component->Object();
+        while (top->Parent()) {
+            top = top->Parent();
+        }
+        if (top->IsActiveSelf() && std::ranges::count(tops, top) == 0) {
+            tops.push_back(top);
+            CheckPosesBelow(*top);
+        }
     }
 }
 

@@ -32,7 +32,6 @@ private:
     const Club& _club;
     const Sightlines& _sightlines;
     Ledger _ledger;
-    std::vector<game::NPCBase*> _people;
     std::map<const game::CustomerNPC*, Whereabouts> _walkers;
     /// Those that were out of reach at the last look.
     std::vector<engine::Ref<const game::BoxBase>> _suspectBoxes;
