@@ -1,5 +1,6 @@
 #include "playtest/Ledger.h"
 
+#include "engine/scene/Time.h"
 #include "game/club/PCComponent.h"
 #include "game/customers/PaymentState.h"
 #include "game/customers/PlayGameState.h"
@@ -15,6 +16,9 @@ using namespace game;
 
 /// A payment is credited a second after it succeeds.
 constexpr int FRAMES_TO_SETTLE = 75;
+/// Game seconds after the last product was sent to a shelf, or landed there, by which all have landed: a jump takes
+/// half a second.
+constexpr float LONGEST_FLIGHT = 2;
 
 long Cents(float dollars) {
     return std::lround(double{dollars} * 100);
@@ -50,6 +54,7 @@ Ledger::Ledger(const Club& club)
 void Ledger::Check() {
     NoteCaughtCustomers();
     NoteNewTables();
+    CheckLandings();
     const std::string difference = Difference();
     _framesOutOfStep = difference.empty() ? 0 : _framesOutOfStep + 1;
     if (_framesOutOfStep > FRAMES_TO_SETTLE) {
@@ -128,6 +133,20 @@ void Ledger::NoteNewTables() {
     const std::vector<Table*> shown = _club.ShownTables();
     for (; _shownTables < shown.size(); ++_shownTables) {
         _components += InstalledCount(*shown[_shownTables]);
+    }
+}
+
+void Ledger::CheckLandings() {
+    const float now = engine::Time::Now();
+    for (const ShelfContainer* shelf : _club.products.shelves) {
+        const Landings seen{shelf->StockedQuantity(), shelf->productQuantity, now};
+        Landings& last = _landings.try_emplace(shelf, seen).first->second;
+        if (seen.shown == seen.held || seen.shown != last.shown || seen.held != last.held) {
+            last = seen;
+        } else if (now - last.since > LONGEST_FLIGHT) {
+            throw Failure(
+                fmt::format("{} shows {} products and holds {}", shelf->Object().Name(), seen.shown, seen.held));
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "playtest/Club.h"
 
+#include <map>
+
 namespace playtest {
 
 /// The club's money and goods, reckoned apart from the game: from the catalogue and what is seen to happen.
@@ -28,6 +30,8 @@ private:
     void WatchCustomers();
     void NoteCaughtCustomers();
     void NoteNewTables();
+    /// A shelf counts a product from when it is sent off, and holds it only once it lands.
+    void CheckLandings();
     int ComponentsInClub() const;
     int ProductsInClub() const;
     std::string Difference() const;
@@ -41,6 +45,12 @@ private:
     std::size_t _shownTables = 0;
     std::vector<const game::CustomerNPC*> _fallen;
     int _framesOutOfStep = 0;
+    struct Landings {
+        int shown;
+        int held;
+        float since; ///< game time of the last change
+    };
+    std::map<const game::ShelfContainer*, Landings> _landings;
 };
 
 } // namespace playtest
