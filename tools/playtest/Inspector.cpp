@@ -3,6 +3,7 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/scene/Time.h"
 #include "game/customers/PlayGameState.h"
+#include "game/customers/QueueSlot.h"
 #include "playtest/Failure.h"
 #include "playtest/Session.h"
 
@@ -17,13 +18,25 @@ using namespace game;
 constexpr float LONGEST_STANDSTILL = 30; // game seconds
 constexpr long FRAMES_BETWEEN_POSE_CHECKS = 20;
 constexpr long FRAMES_BETWEEN_BOX_CHECKS = 300;
+/// In metres, from its place, of one that stands in a queue.
+constexpr float QUEUE_PLACE_REACH = 1;
 
-/// With a path, or in a state that is nothing but a walk.
-bool IsWalking(const CustomerNPC& customer) {
+/// In one of the queue's states, and away from every place in a queue.
+bool IsAstray(const CustomerNPC& customer, const std::vector<Vec3>& queuePlaces) {
+    const std::string_view state = StateOf(customer);
+    const Vec3 position = customer.Object().Position();
+    return (state == "ReservationState" || state == "PaymentState") &&
+           std::ranges::none_of(queuePlaces,
+                                [&](Vec3 place) { return glm::distance(place, position) <= QUEUE_PLACE_REACH; });
+}
+
+/// With a path, in a state that is nothing but a walk, or out of the queue that it is in.
+bool IsWalking(const CustomerNPC& customer, const std::vector<Vec3>& queuePlaces) {
     const std::string_view state = StateOf(customer);
     return customer.IsRunning() &&
            (customer.Agent->HasPath() || state == "MoveToClubState" || state == "ExitState" || state == "EvadeState" ||
-            (state.starts_with("PlayGame") && !customer.PlayGameState().IsPlaying()));
+            (state.starts_with("PlayGame") && !customer.PlayGameState().IsPlaying()) ||
+            IsAstray(customer, queuePlaces));
 }
 
 void CheckPosesBelow(const SceneObject& object) {
@@ -41,6 +54,9 @@ void CheckPosesBelow(const SceneObject& object) {
 
 Inspector::Inspector(Session& session, const Sightlines& sightlines)
     : _session(session), _club(session.GetClub()), _sightlines(sightlines), _ledger(_club) {
+    for (const QueueSlot* place : _club.scene.FindAll<QueueSlot>()) {
+        _queuePlaces.push_back(place->Object().Position());
+    }
     session.OnFrame.Add(this, &Inspector::Check);
 }
 
@@ -74,7 +90,7 @@ void Inspector::CheckWalkers() {
     for (const CustomerNPC* customer : _club.allCustomers) {
         const Vec3 position = customer->Object().Position();
         Whereabouts& last = _walkers.try_emplace(customer, Whereabouts{position, Time::Now()}).first->second;
-        if (!IsWalking(*customer) || glm::distance(position, last.position) > 1) {
+        if (!IsWalking(*customer, _queuePlaces) || glm::distance(position, last.position) > 1) {
             last = {position, Time::Now()};
         } else if (Time::Now() - last.since > LONGEST_STANDSTILL) {
             throw Failure(fmt::format("{} gets nowhere at ({:.2f}, {:.2f}) in {}", customer->Name(), position.x,

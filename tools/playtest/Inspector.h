@@ -32,6 +32,8 @@ private:
     const Club& _club;
     const Sightlines& _sightlines;
     Ledger _ledger;
+    /// Where customers stand in the queues.
+    std::vector<engine::Vec3> _queuePlaces;
     std::map<const game::CustomerNPC*, Whereabouts> _walkers;
     /// Those that were out of reach at the last look.
     std::vector<engine::Ref<const game::BoxBase>> _suspectBoxes;
