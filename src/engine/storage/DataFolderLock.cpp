@@ -1,5 +1,7 @@
 #include "engine/storage/DataFolderLock.h"
 
+#include "engine/scene/Log.h"
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -13,21 +15,29 @@ namespace engine {
 
 // The lock is on the folder itself, so there is no lock file to go stale or to need room on a full disk.
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+    // A read-only disk still lets the player play what is kept on it, as a full one does.
     const auto unwritable = [&](std::string_view why) {
-        return std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(), why));
+        Log::Error("Cannot write to the data folder {}: {}. Nothing will be saved", folder.string(), why);
     };
 
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
+        // There is nothing to read, and nobody else can write there either.
+        unwritable(error.message());
+        return;
+    }
     if (error) {
-        throw unwritable(error.message());
+        throw std::runtime_error(fmt::format("Cannot make the data folder {}: {}", folder.string(), error.message()));
     }
     if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        throw unwritable(std::strerror(errno));
+        unwritable(std::strerror(errno));
     }
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
-        throw unwritable(std::strerror(errno));
+        throw std::runtime_error(
+            fmt::format("Cannot read the data folder {}: {}", folder.string(), std::strerror(errno)));
     }
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
@@ -36,7 +46,9 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
 }
 
 DataFolderLock::~DataFolderLock() {
-    close(_descriptor);
+    if (_descriptor >= 0) {
+        close(_descriptor);
+    }
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <climits>
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -121,6 +122,34 @@ TEST_F(StorageTest, AFolderIsLockedByOneAtATime) {
 
     folder.Write("club.json", "");
     EXPECT_THROW(DataFolderLock{file}, std::runtime_error);
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeWrittenIsLoggedAndPlayedOn) {
+    namespace fs = std::filesystem;
+    const fs::path readOnly = folder.Path() / "read-only";
+    fs::create_directory(readOnly);
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(readOnly,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root may write anywhere, so the test plays someone else then.
+    const bool asRoot = geteuid() == 0;
+    ASSERT_TRUE(!asRoot || seteuid(65534) == 0);
+    const auto lock = [](const fs::path& path) {
+        try {
+            DataFolderLock{path};
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    const bool existing = lock(readOnly);
+    const bool unmade = lock(readOnly / "new");
+    ASSERT_TRUE(!asRoot || seteuid(0) == 0);
+
+    EXPECT_TRUE(existing);
+    EXPECT_TRUE(unmade);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_TRUE(log.errors[1].starts_with("Cannot write to the data folder")) << log.errors[1];
 }
 
 } // namespace
