@@ -139,8 +139,14 @@ bool PC::LoadPC() {
     if (!data) {
         return false;
     }
-    for (const auto& [typeString, configName] : data->installedComponents) {
-        RestoreComponent(typeString, configName);
+    const auto skipped = std::ranges::count_if(data->installedComponents, [this](const auto& component) {
+        return !RestoreComponent(component.typeString, component.configName);
+    });
+    // One line for the file, however many of its entries are spoilt.
+    if (skipped == 1) {
+        Log::Warning("{}: skipped a component that is not known", savePath.filename().string());
+    } else if (skipped > 1) {
+        Log::Warning("{}: skipped {} components that are not known", savePath.filename().string(), skipped);
     }
     OnActiveComponent.Raise(_components);
     if (IsWorking()) {
@@ -223,18 +229,18 @@ PCComponent* PC::GetComponentFromConfig(const PCComponentConfig& config) const {
     return nullptr;
 }
 
-void PC::RestoreComponent(std::string_view typeString, std::string_view configName) {
+bool PC::RestoreComponent(std::string_view typeString, std::string_view configName) {
     const std::optional<ComponentType> type = ParseComponentType(typeString);
     const Slot* slot = type ? FindSlot(*type) : nullptr;
     if (slot) {
         for (const PCComponent* variant : slot->variants) {
             if (variant && variant->ComponentConfig()->IsNamedInAnyLanguage(configName)) {
                 AddConfigInternal(variant->ComponentConfig());
-                return;
+                return true;
             }
         }
     }
-    Log::Warning("{}: skipped a component that is not known", savePath.filename().string());
+    return false;
 }
 
 } // namespace game

@@ -72,7 +72,8 @@ private:
     void AddConfigInternal(const PCComponentConfig* config);
     void ActivateComponents();
     PCComponent* GetComponentFromConfig(const PCComponentConfig& config) const;
-    void RestoreComponent(std::string_view typeString, std::string_view configName);
+    /// False when the entry names nothing that this PC can hold.
+    bool RestoreComponent(std::string_view typeString, std::string_view configName);
 
     engine::Ref<MessageManager> _messageManager;
     engine::Ref<Table> _table;

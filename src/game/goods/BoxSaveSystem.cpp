@@ -30,9 +30,18 @@ public:
             position == glm::clamp(position, _worldMin, _worldMax)) {
             return {position, engine::FromEuler(euler)};
         }
-        engine::Log::Warning("A saved box has no place in the world, and is put on a delivery spot");
         const engine::SceneObject& spot = *_spots[_misplaced++ % _spots.size()];
         return {spot.Position(), spot.Rotation()};
+    }
+
+    /// One line for the file, however many of its boxes were out of place.
+    void Report(std::string_view fileName) const {
+        if (_misplaced == 1) {
+            engine::Log::Warning("{}: a saved box has no place in the world, and is put on a delivery spot", fileName);
+        } else if (_misplaced > 1) {
+            engine::Log::Warning("{}: {} saved boxes have no place in the world, and are put on the delivery spots",
+                                 fileName, _misplaced);
+        }
     }
 
 private:
@@ -116,6 +125,7 @@ void BoxSaveSystem::LoadProductBoxes() {
         const BoxProducts& box = _boxCreator->CreateBoxProduct(state.Data, position, rotation);
         box.Contanier->productQuantity = state.ProductQuantity;
     }
+    placer.Report(GetSaveFilePath(BOX_PRODUCT_SAVE_FILE).filename().string());
 }
 
 void BoxSaveSystem::LoadPcComponentBoxes() {
@@ -126,6 +136,7 @@ void BoxSaveSystem::LoadPcComponentBoxes() {
         const auto [position, rotation] = placer.Place(state.BoxPosition, state.BoxRotation);
         _boxCreator->CreateBoxPCComponent(state.Data, position, rotation);
     }
+    placer.Report(GetSaveFilePath(BOX_PC_COMPONENT_SAVE_FILE).filename().string());
 }
 
 } // namespace game

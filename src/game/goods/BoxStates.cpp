@@ -6,6 +6,9 @@
 #include "game/data/PCComponentConfig.h"
 #include "game/data/ProductData.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace game {
 
 using engine::Json;
@@ -53,10 +56,12 @@ void WriteEntries(const std::filesystem::path& path, const Json& entries) {
 /// `accept` tells whether the entry is of any use.
 void ReadEntries(const std::filesystem::path& path, const std::function<bool(const Json& entry)>& accept) {
     engine::ReadJsonFile(path, [&](const Json& root) {
-        for (const Json& entry : engine::ArrayMember(root, "boxStates")) {
-            if (!accept(entry)) {
-                engine::Log::Warning("{}: skipped a box that holds nothing known", path.filename().string());
-            }
+        const auto skipped = std::ranges::count_if(engine::ArrayMember(root, "boxStates"), std::not_fn(accept));
+        // One line for the file, however many of its boxes are spoilt.
+        if (skipped == 1) {
+            engine::Log::Warning("{}: skipped a box that holds nothing known", path.filename().string());
+        } else if (skipped > 1) {
+            engine::Log::Warning("{}: skipped {} boxes that hold nothing known", path.filename().string(), skipped);
         }
     });
 }

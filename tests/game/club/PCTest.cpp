@@ -136,7 +136,8 @@ TEST_F(Pcs, AFileReplacesTheDefaultsAndOnlyItsSoundEntriesCount) {
     for (const PC::Slot& slot : Table(1).PC().Components()) {
         EXPECT_EQ(slot.installed, slot.type == Monitor ? &Model(Monitor, 3) : nullptr) << ToString(slot.type);
     }
-    EXPECT_EQ(log.Count("skipped a component"), 4);
+    EXPECT_EQ(log.Count("PcData1.json: skipped 4 components that are not known"), 1);
+    EXPECT_EQ(log.Count("skipped"), 1);
 }
 
 TEST_F(Pcs, AFileLoadsInEveryOtherLanguage) {

@@ -111,7 +111,9 @@ TEST_F(BoxFiles, DamagedEntriesAreSkippedOrMendedAndTheRestLoads) {
     }
     EXPECT_EQ(dynamic_cast<BoxProducts&>(*LooseBoxes()[0]).Contanier->productQuantity,
               Cola().Capacity(ContainerType::Box));
-    EXPECT_EQ(log.Count("skipped a box"), 5);
+    EXPECT_EQ(log.Count("BoxProduct.json: skipped 3 boxes that hold nothing known"), 1);
+    EXPECT_EQ(log.Count("BoxPcComponent.json: skipped 2 boxes that hold nothing known"), 1);
+    EXPECT_EQ(log.Count("skipped"), 2);
 }
 
 TEST_F(BoxFiles, AnUnreadableFileOfAnyKindIsKeptAsideAndCountsAsMissing) {

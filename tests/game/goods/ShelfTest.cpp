@@ -148,7 +148,8 @@ TEST_F(Shelves, LoadTheSoundEntriesOfADamagedFile) {
         EXPECT_EQ(Shelf(index).productQuantity, expected[index]) << index;
         EXPECT_EQ(Shelf(index).productData, expected[index] ? &Cola() : nullptr) << index;
     }
-    EXPECT_EQ(log.Count("rackSaver.json: skipped"), 3);
+    EXPECT_EQ(log.Count("rackSaver.json: skipped 3 of its entries"), 1);
+    EXPECT_EQ(log.Count("skipped"), 1);
 }
 
 } // namespace
