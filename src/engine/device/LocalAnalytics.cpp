@@ -34,7 +34,12 @@ void LocalAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsPa
     }
     // An installation has a handful of events, so the file is replaced whole like any other.
     const std::filesystem::path path = DataFolder::PathOf("analytics.jsonl");
-    WriteFile(path, EarlierLines(path) + ToText(line, JsonStyle::Compact) + '\n');
+    std::string lines = EarlierLines(path);
+    // A file cut short in its last line keeps that stump apart from the new line.
+    if (!lines.empty() && !lines.ends_with('\n')) {
+        lines += '\n';
+    }
+    WriteFile(path, lines + ToText(line, JsonStyle::Compact) + '\n');
 }
 
 } // namespace engine

@@ -62,6 +62,10 @@ TEST_F(DeviceTest, AnalyticsKeepsOneLineForEachEventAcrossRuns) {
 
     EXPECT_EQ(folder.Read("analytics.jsonl"),
               "{\"event\":\"first\"}\n{\"event\":\"second\",\"parameters\":{\"table\":2}}\n");
+
+    folder.Write("analytics.jsonl", "{\"event\":\"fir");
+    Analytics::Current().LogEvent("third");
+    EXPECT_EQ(folder.Read("analytics.jsonl"), "{\"event\":\"fir\n{\"event\":\"third\"}\n");
 }
 
 struct Viewer : Component, AdvertisingListener {
