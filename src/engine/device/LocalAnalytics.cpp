@@ -16,8 +16,7 @@ std::string EarlierLines(const std::filesystem::path& path) {
     try {
         return ReadFile(path);
     } catch (const std::runtime_error& error) {
-        Log::Error("Cannot load: {}: {}", path.string(), error.what());
-        SetAsideDamaged(path);
+        Log::Error("Cannot load: {}: {}. {}", path.string(), error.what(), SetAsideDamaged(path));
         return "";
     }
 }

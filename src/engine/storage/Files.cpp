@@ -92,7 +92,7 @@ bool WriteFile(const fs::path& path, std::string_view contents, std::string_view
         file.Write(contents);
         file.Sync();
         if (fs::is_directory(path)) {
-            SetAsideDamaged(path);
+            Log::Warning("A folder is where {} belongs. {}", path.filename().string(), SetAsideDamaged(path));
         }
         fs::rename(temporary, path);
         Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
@@ -113,18 +113,15 @@ bool RemoveFile(const fs::path& path) {
     return !error;
 }
 
-void SetAsideDamaged(const fs::path& path) {
+std::string SetAsideDamaged(const fs::path& path) {
     std::error_code error;
     fs::path aside = WithSuffix(path, ".damaged");
     for (int number = 2; fs::exists(aside, error); ++number) {
         aside = WithSuffix(path, fmt::format(".damaged.{}", number));
     }
     fs::rename(path, aside, error);
-    if (error) {
-        Log::Error("Cannot set {} aside: {}", path.string(), error.message());
-    } else {
-        Log::Warning("{} is kept as {}", path.filename().string(), aside.filename().string());
-    }
+    return error ? fmt::format("It cannot be set aside: {}", error.message())
+                 : fmt::format("It is kept as {}", aside.filename().string());
 }
 
 } // namespace engine

@@ -20,7 +20,8 @@ bool WriteFile(const std::filesystem::path& path, std::string_view contents,
 /// Deletes a file if it is there. A failure is logged as an error.
 bool RemoveFile(const std::filesystem::path& path);
 
-/// Renames what cannot be read to `NAME.damaged`, or to `NAME.damaged.2` and so on when that is taken.
-void SetAsideDamaged(const std::filesystem::path& path);
+/// Renames what cannot be read to `NAME.damaged`, or to `NAME.damaged.2` and so on when that is taken. Answers what
+/// became of it, as a sentence to end the caller's line in the log.
+std::string SetAsideDamaged(const std::filesystem::path& path);
 
 } // namespace engine

@@ -74,8 +74,7 @@ ReadResult ReadJsonFile(const std::filesystem::path& path, const std::function<v
         return ReadResult::Read;
     } catch (const std::exception& error) {
         // A parser's message quotes the file, at any length.
-        Log::Error("{}{}: {:.200}", failure, path.string(), error.what());
-        SetAsideDamaged(path);
+        Log::Error("{}{}: {:.200}. {}", failure, path.string(), error.what(), SetAsideDamaged(path));
         return ReadResult::Damaged;
     }
 }

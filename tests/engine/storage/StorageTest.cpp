@@ -59,10 +59,14 @@ TEST_F(StorageTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
         EXPECT_EQ(ReadList(), ReadResult::Damaged) << i;
         EXPECT_EQ(ReadList(), ReadResult::Missing) << i;
     }
+    ASSERT_EQ(log.errors.size(), damaged.size());
     for (std::size_t i = 0; i < damaged.size(); ++i) {
-        EXPECT_TRUE(folder.Read("club.json.damaged" + (i ? fmt::format(".{}", i + 1) : "")) == damaged[i]) << i;
+        const std::string aside = "club.json.damaged" + (i ? fmt::format(".{}", i + 1) : "");
+        EXPECT_TRUE(folder.Read(aside) == damaged[i]) << i;
+        // One line says what is wrong and where the file went.
+        EXPECT_TRUE(log.errors[i].ends_with(". It is kept as " + aside)) << log.errors[i];
     }
-    EXPECT_EQ(log.errors.size(), damaged.size());
+    EXPECT_TRUE(log.warnings.empty());
 }
 
 TEST_F(StorageTest, AFolderInAFilesPlaceIsSetAside) {
