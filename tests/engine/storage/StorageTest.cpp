@@ -7,6 +7,7 @@
 #include <climits>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -78,6 +79,23 @@ TEST_F(StorageTest, AFolderInAFilesPlaceIsSetAside) {
     EXPECT_EQ(ReadList(), ReadResult::Read);
     EXPECT_TRUE(folder.Has("club.json.damaged/first"));
     EXPECT_TRUE(folder.Has("club.json.damaged.2/second"));
+}
+
+TEST_F(StorageTest, WhatCannotBeOpenedIsSetAsideWithoutWaitingForIt) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0666), 0);
+    EXPECT_EQ(ReadList(), ReadResult::Damaged);
+
+    folder.Write("club.json", R"({"list":[]})");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    // Root may read anything, so the test plays someone else then.
+    const bool asRoot = geteuid() == 0;
+    ASSERT_TRUE(!asRoot || (chown(folder.Path().c_str(), 65534, 65534) == 0 && seteuid(65534) == 0));
+    const ReadResult unreadable = ReadList();
+    ASSERT_TRUE(!asRoot || seteuid(0) == 0);
+
+    EXPECT_EQ(unreadable, ReadResult::Damaged);
+    EXPECT_TRUE(folder.Has("club.json.damaged") && folder.Has("club.json.damaged.2"));
+    EXPECT_EQ(log.errors.size(), 2u);
 }
 
 TEST_F(StorageTest, AWildNumberSpoilsOnlyItself) {
