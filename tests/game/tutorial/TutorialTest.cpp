@@ -4,6 +4,7 @@
 #include "engine/ui/UiQueries.h"
 #include "game/club/Table.h"
 #include "game/club/TableManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/InstrumentHolder.h"
 #include "game/core/MoneyManager.h"
 #include "game/customers/CustomerNPC.h"
@@ -14,6 +15,7 @@
 #include "game/goods/BoxSaveSystem.h"
 #include "game/goods/ShelfContainer.h"
 #include "game/goods/TrashCart.h"
+#include "game/payment/CheckoutManager.h"
 #include "game/presentation/AnalyticsEventLogger.h"
 #include "game/shop/AdminPC.h"
 #include "game/shop/OnlineShopManager.h"
@@ -266,6 +268,25 @@ struct Interruption {
     bool saves;
     Moment resumesAt; ///< the step's opening text, or the one that comes right after it
 };
+
+TEST_F(TutorialTest, AReloadDuringTheCardPaymentLetsTheLessonBeFinished) {
+    ASSERT_TRUE(WaitUntil([&] {
+        if (Now().first >= PAYMENT && The<CheckoutManager>().ActivePanel()) {
+            return true;
+        }
+        Obey();
+        Wait(0.6f);
+        return false;
+    }));
+    ASSERT_EQ(Now().first, PAYMENT);
+
+    The<GameManager>().RestartScene();
+    Wait(2);
+    EXPECT_FALSE(The<CheckoutManager>().ActivePanel());
+    EXPECT_FALSE(The<CustomerNPCManager>().IsEnabled());
+    ASSERT_TRUE(PlayTo({FINISHED, 0}));
+    ExpectEverythingUnlocked();
+}
 
 class TutorialResumeTest : public TutorialTest, public testing::WithParamInterface<Interruption> {};
 
