@@ -111,7 +111,7 @@ PointerEvent Window::MouseEvent(Kind kind, int x, int y) const {
 PointerEvent Window::FingerEvent(Kind kind, const SDL_Event& event) {
     auto finger = std::ranges::find(_fingers, std::optional<std::int64_t>(event.tfinger.fingerId));
     if (finger == _fingers.end()) {
-        finger = std::ranges::find(_fingers, std::optional<std::int64_t>());
+        finger = std::ranges::find_if(_fingers, [](const std::optional<std::int64_t>& free) { return !free; });
     }
     if (finger == _fingers.end()) {
         finger = _fingers.emplace(finger);
