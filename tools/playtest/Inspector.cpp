@@ -8,6 +8,7 @@
 #include "playtest/Session.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace playtest {
 namespace {
@@ -101,14 +102,13 @@ void Inspector::CheckWalkers() {
 
 void Inspector::CheckPoses() const {
     // Everything that is out, not only what moves of itself: a shelf, a product or a tool may be thrown off too.
-    std::vector<const SceneObject*> tops;
+    std::unordered_set<const SceneObject*> tops;
     for (const Component* component : _club.scene.FindAll<Component>()) {
         const SceneObject* top = &component->Object();
         while (top->Parent()) {
             top = top->Parent();
         }
-        if (top->IsActiveSelf() && std::ranges::count(tops, top) == 0) {
-            tops.push_back(top);
+        if (top->IsActiveSelf() && tops.insert(top).second) {
             CheckPosesBelow(*top);
         }
     }
