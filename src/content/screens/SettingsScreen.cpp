@@ -84,7 +84,7 @@ engine::Action AddSettings(engine::Scene& scene) {
         Widget::Screen(scene, "SettingsScreen", ScreenOrder::Settings).Dialogue("SettingsDialogue", {960, 876});
     const Widget panel = dialogue.Content();
     panel.Translated("Text_Settings_Key", theme::TITLE).Top(28, 96, 48).AlignLeft();
-    OnClick(panel.IconButton("CloseSettings", "close").At(anchor::TOP_RIGHT, {theme::MARGIN, 28}, Vec2(96)),
+    OnClick(panel.IconButton("CloseSettings", "close").At(anchor::TOP_RIGHT, {theme::MARGIN, 18}, Vec2(116)),
             [dialogue] { SetShown(dialogue, false); });
 
     const Widget list = panel.Column("Rows", 16).Top(148, 0, theme::MARGIN);

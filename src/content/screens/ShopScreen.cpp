@@ -24,7 +24,7 @@ namespace {
 constexpr float PADDING = theme::MARGIN;
 constexpr float HEADER_HEIGHT = 156;
 constexpr float SIDEBAR_WIDTH = 320;
-constexpr Vec2 CATEGORY_TAB{390, 96};
+constexpr Vec2 CATEGORY_TAB{390, 116};
 constexpr float SUB_TAB_HEIGHT = 108;
 /// From the window's edges to the list of offers, whose rows stop `THUMB_LANE` short of its right edge.
 constexpr Insets LIST{PADDING + SIDEBAR_WIDTH + 44, HEADER_HEIGHT, 16, theme::TOAST_LANE};
@@ -132,7 +132,7 @@ Widget AddHeader(Widget window) {
     brand.Translated("Text_ShopTitle_Key", theme::TITLE).Fill({92, 0, 0, 0}).AlignLeft().OneLine();
 
     const Widget balance =
-        header.Box("Balance", theme::WELL, theme::ROUND).At(anchor::RIGHT, {PADDING + 128, 0}, {370, 96}).Border();
+        header.Box("Balance", theme::WELL, theme::ROUND).At(anchor::RIGHT, {PADDING + 140, 0}, {370, 96}).Border();
     balance.Box("Badge", theme::CONFIRM, theme::ROUND).At(anchor::LEFT, {12, 0}, Vec2(72)).Icon("payments").Fill(14);
     balance.Text("", theme::TITLE).Fill({100, 0, 28, 0}).OneLine().Add<BalanceEcho>();
     return header;
@@ -183,7 +183,7 @@ ShopWindow AddShopScreen(engine::Scene& scene, game::OnlineShopManager& manager)
     AddProductTabs({view, window, header, "Products", "Text_ProductsTab_Key", "shopping_basket"}, manager, parts);
 
     const Widget close =
-        header.IconButton("Close shop", "close", theme::DANGER).At(anchor::RIGHT, {PADDING, 0}, Vec2(100));
+        header.IconButton("Close shop", "close", theme::DANGER).At(anchor::RIGHT, {PADDING, 0}, Vec2(116));
     close.Get<engine::Button>().OnClick.Add(&view, &game::OnlineShopView::Hide);
     parts.closeButton = close;
 
