@@ -86,14 +86,14 @@ void AddKeypad(Widget pad, game::CardPaymentPanelButtons& keys) {
     keys._dotBtn = textKey("Dot", ".", 9);
     keys._delBtn = iconKey("Delete", "backspace", AMBER, 11);
     keys._clearBtn = iconKey("Clear", "close", theme::DANGER, 12);
-    keys._okBtn = pad.TextButton("CardOk", "Text_Ok_Key", theme::CONFIRM).At(anchor::BOTTOM_RIGHT, Vec2(0), {302, 96});
+    keys._okBtn = pad.TextButton("CardOk", "Text_Ok_Key", theme::CONFIRM).At(anchor::BOTTOM_RIGHT, Vec2(0), {302, 112});
 }
 
 void AddTerminal(Widget panel, game::CardPaymaentPanel& terminal) {
     const Widget device =
-        panel.Group("Terminal").At(anchor::BOTTOM_RIGHT, {70, theme::TOAST_LANE}, {540, 780}).CatchPointers();
+        panel.Group("Terminal").At(anchor::BOTTOM_RIGHT, {70, theme::TOAST_LANE}, {540, 860}).CatchPointers();
 
-    const Widget card = device.Box("BankCard", theme::ACCENT).At(anchor::TOP, {0, -76}, {330, 140}).Border();
+    const Widget card = device.Box("BankCard", theme::ACCENT).At(anchor::TOP, {0, -60}, {330, 140}).Border();
     card.Box("Chip", theme::GOLD, 8).At(anchor::TOP_LEFT, {30, 18}, {58, 44});
     card.Icon("contactless").At(anchor::TOP_RIGHT, {26, 14}, Vec2(52));
 
@@ -103,7 +103,7 @@ void AddTerminal(Widget panel, game::CardPaymaentPanel& terminal) {
     screen.Icon("credit_card", SCREEN_TEXT.WithAlpha(0.5f)).At(anchor::TOP_LEFT, {20, 14}, Vec2(36));
     screen.Icon("wifi", SCREEN_TEXT.WithAlpha(0.5f)).At(anchor::TOP_RIGHT, {20, 14}, Vec2(32));
     terminal._displayText = screen.Text("", theme::DISPLAY, SCREEN_TEXT).Fill({24, 42, 24, 8}).AlignRight();
-    AddKeypad(casing.Group("Keypad").Bottom(theme::MARGIN, 536, theme::MARGIN), terminal._buttons);
+    AddKeypad(casing.Group("Keypad").Bottom(theme::MARGIN, 616, theme::MARGIN), terminal._buttons);
 }
 
 } // namespace
