@@ -21,7 +21,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float CHIP_HEIGHT = 110;
+constexpr float CHIP_HEIGHT = 120;
 constexpr float CHIP_MARGIN = 32;
 constexpr Vec2 CONTEXT_BUTTON{176, 150};
 constexpr engine::Color RIM = theme::TEXT.WithAlpha(0.3f);
