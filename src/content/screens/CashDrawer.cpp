@@ -90,8 +90,8 @@ game::CashPaymentPanel& AddCashDrawer(Widget panel) {
     till._clickSfx = sounds::CLICK;
 
     const Widget casing = panel.Panel("Till").At(anchor::BOTTOM_RIGHT, {theme::MARGIN, theme::TOAST_LANE}, {760, 806});
-    AddDisplay(casing.Group("Display").Top(PADDING, 246, PADDING), till);
-    AddDrawer(casing.Box("Drawer", theme::NEUTRAL).Top(284, 380, PADDING), till._buttons);
+    AddDisplay(casing.Group("Display").Top(PADDING, 234, PADDING), till);
+    AddDrawer(casing.Box("Drawer", theme::NEUTRAL).Top(272, 380, PADDING), till._buttons);
     AddCommands(casing.Group("Commands").Bottom(PADDING, theme::BUTTON_HEIGHT, PADDING), till._buttons);
     const Widget hint = casing.Box("Hint", theme::GLASS, theme::ROUND).At(anchor::TOP_LEFT, {0, -72}, {630, 62});
     hint.Translated("Text_CashHint_Key", theme::CAPTION).Fill({24, 0, 24, 0}).OneLine();

@@ -9,7 +9,7 @@ namespace content {
 using engine::Vec2;
 
 void AddReservationDialogue(engine::Scene& scene) {
-    constexpr Vec2 SIZE{1080, 452};
+    constexpr Vec2 SIZE{1080, 464};
     constexpr Vec2 BUTTON{490, theme::BUTTON_HEIGHT};
     constexpr float HEADER = 84;
 

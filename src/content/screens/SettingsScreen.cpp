@@ -81,7 +81,7 @@ void AddLanguagePicker(Widget list) {
 
 engine::Action AddSettings(engine::Scene& scene) {
     const Widget dialogue =
-        Widget::Screen(scene, "SettingsScreen", ScreenOrder::Settings).Dialogue("SettingsDialogue", {960, 876});
+        Widget::Screen(scene, "SettingsScreen", ScreenOrder::Settings).Dialogue("SettingsDialogue", {960, 900});
     const Widget panel = dialogue.Content();
     panel.Translated("Text_Settings_Key", theme::TITLE).Top(28, 96, 48).AlignLeft();
     OnClick(panel.IconButton("CloseSettings", "close").At(anchor::TOP_RIGHT, {theme::MARGIN, 18}, Vec2(116)),

@@ -50,6 +50,6 @@ inline constexpr float GAP = 20;
 /// The strip along the bottom of the screen where toasts appear. Windows keep it free.
 inline constexpr float TOAST_LANE = 120;
 /// The height of a window's button; the HUD's are higher.
-inline constexpr float BUTTON_HEIGHT = 104;
+inline constexpr float BUTTON_HEIGHT = 116;
 
 } // namespace content::theme
