@@ -25,7 +25,7 @@ constexpr float PADDING = theme::MARGIN;
 constexpr float HEADER_HEIGHT = 156;
 constexpr float SIDEBAR_WIDTH = 320;
 constexpr Vec2 CATEGORY_TAB{390, 116};
-constexpr float SUB_TAB_HEIGHT = 108;
+constexpr float SUB_TAB_HEIGHT = 116;
 /// From the window's edges to the list of offers, whose rows stop `THUMB_LANE` short of its right edge.
 constexpr Insets LIST{PADDING + SIDEBAR_WIDTH + 44, HEADER_HEIGHT, 16, theme::TOAST_LANE};
 constexpr float THUMB_LANE = 24;
