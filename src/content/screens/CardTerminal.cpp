@@ -91,7 +91,7 @@ void AddKeypad(Widget pad, game::CardPaymentPanelButtons& keys) {
 
 void AddTerminal(Widget panel, game::CardPaymaentPanel& terminal) {
     const Widget device =
-        panel.Group("Terminal").At(anchor::BOTTOM_RIGHT, {70, theme::TOAST_LANE}, {540, 860}).CatchPointers();
+        panel.Group("Terminal").At(anchor::BOTTOM_RIGHT, {180, theme::TOAST_LANE}, {540, 860}).CatchPointers();
 
     const Widget card = device.Box("BankCard", theme::ACCENT).At(anchor::TOP, {0, -60}, {330, 140}).Border();
     card.Box("Chip", theme::GOLD, 8).At(anchor::TOP_LEFT, {30, 18}, {58, 44});
