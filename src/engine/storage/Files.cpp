@@ -124,4 +124,12 @@ std::string SetAsideDamaged(const fs::path& path) {
                  : fmt::format("It is kept as {}", aside.filename().string());
 }
 
+void WarnOfSkippedEntries(const fs::path& path, std::ptrdiff_t count, std::string_view one, std::string_view many) {
+    if (count == 1) {
+        Log::Warning("{}: skipped {}", path.filename().string(), one);
+    } else if (count > 1) {
+        Log::Warning("{}: skipped {} {}", path.filename().string(), count, many);
+    }
+}
+
 } // namespace engine

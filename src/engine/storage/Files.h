@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,5 +24,10 @@ bool RemoveFile(const std::filesystem::path& path);
 /// Renames what cannot be read to `NAME.damaged`, or to `NAME.damaged.2` and so on when that is taken. Answers what
 /// became of it, as a sentence to end the caller's line in the log.
 std::string SetAsideDamaged(const std::filesystem::path& path);
+
+/// One warning for the file, however many of its entries were skipped: "NAME: skipped " and then `one`, or the count
+/// and `many`. Nothing when none was.
+void WarnOfSkippedEntries(const std::filesystem::path& path, std::ptrdiff_t count, std::string_view one,
+                          std::string_view many);
 
 } // namespace engine

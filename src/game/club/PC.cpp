@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "game/club/PCComponent.h"
 #include "game/club/PCSaveData.h"
 #include "game/club/Table.h"
@@ -142,12 +143,7 @@ bool PC::LoadPC() {
     const auto skipped = std::ranges::count_if(data->installedComponents, [this](const auto& component) {
         return !RestoreComponent(component.typeString, component.configName);
     });
-    // One line for the file, however many of its entries are spoilt.
-    if (skipped == 1) {
-        Log::Warning("{}: skipped a component that is not known", savePath.filename().string());
-    } else if (skipped > 1) {
-        Log::Warning("{}: skipped {} components that are not known", savePath.filename().string(), skipped);
-    }
+    engine::WarnOfSkippedEntries(savePath, skipped, "a component that is not known", "components that are not known");
     OnActiveComponent.Raise(_components);
     if (IsWorking()) {
         OnReady.Raise();

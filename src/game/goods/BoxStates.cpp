@@ -1,6 +1,5 @@
 #include "game/goods/BoxStates.h"
 
-#include "engine/scene/Log.h"
 #include "engine/storage/Files.h"
 #include "game/data/AssetReference.h"
 #include "game/data/PCComponentConfig.h"
@@ -57,12 +56,7 @@ void WriteEntries(const std::filesystem::path& path, const Json& entries) {
 void ReadEntries(const std::filesystem::path& path, const std::function<bool(const Json& entry)>& accept) {
     engine::ReadJsonFile(path, [&](const Json& root) {
         const auto skipped = std::ranges::count_if(engine::ArrayMember(root, "boxStates"), std::not_fn(accept));
-        // One line for the file, however many of its boxes are spoilt.
-        if (skipped == 1) {
-            engine::Log::Warning("{}: skipped a box that holds nothing known", path.filename().string());
-        } else if (skipped > 1) {
-            engine::Log::Warning("{}: skipped {} boxes that hold nothing known", path.filename().string(), skipped);
-        }
+        engine::WarnOfSkippedEntries(path, skipped, "a box that holds nothing known", "boxes that hold nothing known");
     });
 }
 
