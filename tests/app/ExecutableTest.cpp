@@ -6,6 +6,7 @@
 #include "game/goods/BoxCreator.h"
 #include "tests/support/ClubTest.h"
 #include "tests/support/Process.h"
+#include "tests/support/Text.h"
 
 #include <regex>
 #include <thread>
@@ -123,11 +124,7 @@ TEST_F(Executable, IsPlayedWithARealMouseAndKeyboardAndSavesWhenTerminated) {
     Do("keyup w keydown 3 sleep 1 keyup 3");
     SavedBoxPosition(game);
     const std::string output = game.Output();
-    std::size_t speedChanges = 0;
-    for (std::size_t at = output.find("времени: 3"); at != std::string::npos; at = output.find("времени: 3", at + 1)) {
-        ++speedChanges;
-    }
-    EXPECT_EQ(speedChanges, 1) << output;
+    EXPECT_EQ(support::Occurrences(output, "времени: 3"), 1) << output;
 
     Process second = Start({LAN_LOUNGE, "--data-dir", folder.Path()});
     EXPECT_EQ(second.Wait(), 1) << "the data folder is taken";

@@ -11,6 +11,7 @@
 #include "game/tutorial/InstructorUI.h"
 #include "game/tutorial/TutorialStep.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Text.h"
 
 #include <algorithm>
 #include <fstream>
@@ -103,15 +104,9 @@ TEST_F(Translations, TheFileHoldsExactlyTheKeysInUseInSixLanguagesThatTheFontCan
 
 TEST_F(Translations, SpanishOpensEveryExclamationAndQuestionThatItCloses) {
     const auto spanish = [&](const std::string& key) { return table.at(key).at(5); };
-    const auto count = [](const std::string& text, std::string_view mark) {
-        std::size_t found = 0;
-        for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at + mark.size())) {
-            ++found;
-        }
-        return found;
-    };
-    const auto balanced = [&](const std::string& text) {
-        return count(text, "¡") == count(text, "!") && count(text, "¿") == count(text, "?");
+    const auto balanced = [](std::string_view text) {
+        using support::Occurrences;
+        return Occurrences(text, "¡") == Occurrences(text, "!") && Occurrences(text, "¿") == Occurrences(text, "?");
     };
     ASSERT_EQ(LocalizationManager::LANGUAGE_CODES[5], "es-es");
     // The game closes two texts itself: the delivery notice with "!", the sale's question with "?".
