@@ -4,13 +4,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/presentation/LocalizationManager.h"
+#include "game/presentation/FormatTranslation.h"
 #include "game/presentation/UIStarsController.h"
 
 namespace game {
 
 std::string RateText(std::string_view key, float hourlyRate) {
-    return fmt::format(fmt::runtime(LocalizationManager::GetTranslate(key)), engine::Culture::General(hourlyRate));
+    return FormatTranslation(key, engine::Culture::General(hourlyRate));
 }
 
 void ComponentUI::SetUI(const PCComponentConfig* model) const {

@@ -1,3 +1,4 @@
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "tests/game/goods/GoodsTest.h"
 
@@ -24,6 +25,26 @@ protected:
             The<TableManager>()._tables, [](const game::Table* table) { return table->Object().IsActive(); }));
     }
     static int StoredCount() { return Preferences::Current().GetInt("WorkTableCount"); }
+};
+
+/// The club read with a translator's slips in the English rate texts: a brace left open, and a second placeholder.
+class MistranslatedPcs : public Pcs {
+protected:
+    void SetUp() override {
+        std::string xml = ReadFile(AssetPath("localization.xml"));
+        for (const auto& [written, slip] : {std::pair{"<en>+{0}$/h</en>", "<en>+{0$/h</en>"},
+                                            std::pair{"<en>Total: {0}$/h</en>", "<en>Total: {1}$/h</en>"}}) {
+            xml.replace(xml.find(written), std::string_view(written).size(), slip);
+        }
+        folder.Write("texts.xml", xml);
+        // The first manager to be injected reads the table for the whole process.
+        Load([this](engine::Scene& scene) {
+            scene.AddObject("Texts").Add<LocalizationManager>()._textFile = folder.Path() / "texts.xml";
+        });
+        ASSERT_EQ(LocalizationManager::GetTranslate("Text_AddedRate_Key"), "+{0$/h")
+            << "another test of this process has read the table before";
+        Pcs::SetUp();
+    }
 };
 
 TEST_F(Pcs, TheRateIsRoundedAsItGrowsAndThenSummedAnew) {
@@ -76,6 +97,21 @@ TEST_F(Pcs, AFilledSlotRefusesAndLeavesTheBoxInTheHand) {
     EXPECT_EQ(TakeToast(), Text("Text_CaseName_Key") + " " + Text("Text_AlreadyInstalledPC_Key"));
     EXPECT_TRUE(Hand().CanPlace());
     EXPECT_EQ(Table(1).PC().GetConfigFromType(Case), &Model(Case));
+}
+
+TEST_F(MistranslatedPcs, ARateWhosePlaceholdersDoNotFitShowsAsWrittenAndIsReportedOnce) {
+    BuildPc(Table(1));
+    EXPECT_TRUE(PanelShows(Table(1), "+{0$/h"));
+    EXPECT_TRUE(PanelShows(Table(1), "Total: {1}$/h"));
+    LocalizationManager::SetLanguage(0);
+    Wait(0.5f);
+    ASSERT_EQ(log.errors.size(), 2U);
+    EXPECT_EQ(log.Count("Text_AddedRate_Key"), 1);
+    EXPECT_EQ(log.Count("Text_TotalRate_Key"), 1);
+
+    LocalizationManager::SetLanguage(4);
+    EXPECT_TRUE(PanelShows(Table(1), "Gesamt: " + Culture::General(Table(1).PC().TotalHourlyRate()) + "$/Std."));
+    EXPECT_EQ(log.errors.size(), 2U);
 }
 
 TEST_F(Pcs, CustomersGetOnlyFreeCleanWorkingTables) {
