@@ -65,6 +65,12 @@ void Window::Handle(const SDL_Event& event, std::vector<InputEvent>& input) {
             input.emplace_back(MouseEvent(Kind::Move, event.motion.x, event.motion.y));
         }
         break;
+    case SDL_MOUSEWHEEL:
+        // A touchpad's swipes come as fractions. Where the system turns the direction round ("natural" scrolling, which
+        // SDL marks as flipped), the amounts already carry it, and lists move as in the player's other programs.
+        input.emplace_back(WheelEvent{MousePixels(event.wheel.mouseX, event.wheel.mouseY),
+                                      Vec2(event.wheel.preciseX, event.wheel.preciseY)});
+        break;
     case SDL_FINGERDOWN:
         input.emplace_back(FingerEvent(Kind::Down, event));
         break;
@@ -102,10 +108,14 @@ void Window::HandleWindowEvent(int what) {
 }
 
 PointerEvent Window::MouseEvent(Kind kind, int x, int y) const {
+    return {kind, MOUSE_POINTER, MousePixels(x, y)};
+}
+
+Vec2 Window::MousePixels(int x, int y) const {
     // On a dense display the mouse is reported in larger units than pixels.
     glm::ivec2 units;
     SDL_GetWindowSize(_context.PlatformWindow(), &units.x, &units.y);
-    return {kind, MOUSE_POINTER, (Vec2(x, units.y - 1 - y) + 0.5f) * Vec2(Size()) / Vec2(units)};
+    return (Vec2(x, units.y - 1 - y) + 0.5f) * Vec2(Size()) / Vec2(units);
 }
 
 PointerEvent Window::FingerEvent(Kind kind, const SDL_Event& event) {

@@ -34,6 +34,8 @@ private:
     void Handle(const SDL_Event& event, std::vector<InputEvent>& input);
     void HandleWindowEvent(int what);
     PointerEvent MouseEvent(PointerEvent::Kind kind, int x, int y) const;
+    /// From the platform's units from the top left.
+    Vec2 MousePixels(int x, int y) const;
     PointerEvent FingerEvent(PointerEvent::Kind kind, const SDL_Event& event);
 
     GlContext _context;

@@ -8,6 +8,7 @@ void Input::BeginFrame(std::span<const InputEvent> events) {
     _wentDown.clear();
     _typed.clear();
     _pointerEvents.clear();
+    _wheelEvents.clear();
     for (const PointerEvent& event : std::exchange(_heldBack, {})) {
         Apply(event);
     }
@@ -56,6 +57,10 @@ void Input::Apply(const PointerEvent& event) {
         _pointers[event.pointer] = event.position;
     }
     _pointerEvents.push_back(event);
+}
+
+void Input::Apply(const WheelEvent& event) {
+    _wheelEvents.push_back(event);
 }
 
 void Input::Apply(const KeyEvent& event) {

@@ -26,11 +26,13 @@ public:
     const std::string& Typed() const { return _typed; }
 
     const std::vector<PointerEvent>& PointerEvents() const { return _pointerEvents; }
+    const std::vector<WheelEvent>& WheelEvents() const { return _wheelEvents; }
     /// None unless that pointer is down.
     std::optional<Vec2> PointerPosition(int pointer) const;
 
 private:
     void Apply(const PointerEvent& event);
+    void Apply(const WheelEvent& event);
     void Apply(const KeyEvent& event);
     void Apply(const TextEvent& event);
 
@@ -40,6 +42,7 @@ private:
     std::map<int, Vec2> _pointers;
     std::vector<PointerEvent> _pointerEvents;
     std::vector<PointerEvent> _heldBack;
+    std::vector<WheelEvent> _wheelEvents;
 };
 
 } // namespace engine

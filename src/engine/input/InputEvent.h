@@ -18,6 +18,14 @@ struct PointerEvent {
     Vec2 position;
 };
 
+/// A turn of the mouse wheel, or a swipe of two fingers on a touchpad, over the point where the mouse is.
+struct WheelEvent {
+    /// Screen pixels from the bottom left.
+    Vec2 position;
+    /// In notches of a wheel, positive to the right and away from the player; a touchpad gives fractions of one.
+    Vec2 notches;
+};
+
 enum class Key { W, A, S, D, Up, Left, Down, Right, F10 };
 
 struct KeyEvent {
@@ -31,6 +39,6 @@ struct TextEvent {
 };
 
 /// Everything the player does reaches the game as these, so a seed and a list of them replay a game.
-using InputEvent = std::variant<PointerEvent, KeyEvent, TextEvent>;
+using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent>;
 
 } // namespace engine

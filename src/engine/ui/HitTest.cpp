@@ -66,7 +66,8 @@ Hit HitTest(Scene& scene, Vec2 point) {
     const std::vector<Canvas*>& overlays = scene.GetSystem<CanvasSystem>().Overlays();
     for (auto canvas = overlays.rbegin(); canvas != overlays.rend(); ++canvas) {
         if (SceneObject* object = (*canvas)->CatchesPointers() ? TopmostAt((*canvas)->Object(), point) : nullptr) {
-            return {object, Receiver<IPointerHandler>(object), Receiver<IDragHandler>(object)};
+            return {object, Receiver<IPointerHandler>(object), Receiver<IDragHandler>(object),
+                    Receiver<IScrollHandler>(object)};
         }
     }
     return {};

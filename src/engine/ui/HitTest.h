@@ -15,6 +15,8 @@ struct Hit {
     SceneObject* control = nullptr;
     /// The same for a drag handler.
     SceneObject* draggable = nullptr;
+    /// The same for a wheel handler.
+    SceneObject* scrollable = nullptr;
 };
 
 Hit HitTest(Scene& scene, Vec2 point);

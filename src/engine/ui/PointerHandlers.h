@@ -3,7 +3,8 @@
 #include "engine/input/InputEvent.h"
 
 // A press goes to the topmost rectangle that catches it, and from there up to the nearest object with a handler. The
-// release goes to the same object, wherever the pointer is by then. A drag finds its handler the same way.
+// release goes to the same object, wherever the pointer is by then. A drag and a turn of the wheel find their handlers
+// the same way.
 namespace engine {
 
 /// A component with any of the interfaces below makes its rectangle catch pointers.
@@ -31,6 +32,11 @@ public:
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+};
+
+class IScrollHandler : public virtual IPointerHandler {
+public:
+    virtual void OnScroll(const WheelEvent& event) = 0;
 };
 
 } // namespace engine

@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 
-template <class Handler>
-void Send(const SceneObject* object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+template <class Handler, class Event>
+void Send(const SceneObject* object, void (Handler::*method)(const Event&), const Event& event) {
     if (object) {
         for (Handler* handler : object->FindAll<Handler>()) {
             (handler->*method)(event);
@@ -34,6 +34,9 @@ void PointerSystem::Step() {
             Release(event);
             break;
         }
+    }
+    for (const WheelEvent& event : std::vector(Input::Current().WheelEvents())) {
+        Send(HitTest(_scene, event.position).scrollable, &IScrollHandler::OnScroll, event);
     }
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 class Scene;
 class SceneObject;
 
-/// Hands each pointer's events to the controls on the overlay canvases, by the rules in PointerHandlers.h.
+/// Hands each pointer's events, and the wheel's, to the controls on the overlay canvases, by the rules in
+/// PointerHandlers.h.
 class PointerSystem : public System {
 public:
     explicit PointerSystem(Scene& scene) : System(Phase::Input), _scene(scene) {}

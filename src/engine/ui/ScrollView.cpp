@@ -18,12 +18,18 @@ constexpr float GLIDE_RETENTION = 0.08f;
 constexpr float SLOWEST_GLIDE = 10;
 /// Seconds over which the finger's speed is averaged.
 constexpr float VELOCITY_MEMORY = 0.06f;
+/// Canvas units that one notch of the wheel moves a list: half an offer row in the shop.
+constexpr float WHEEL_NOTCH = 150;
+/// Seconds in which what the wheel has yet to move shrinks to a third (1/e), so that notches slide instead of jumping.
+constexpr float WHEEL_EASE = 0.03f;
+/// Canvas units close enough to take at once.
+constexpr float WHEEL_SNAP = 0.5f;
 
 } // namespace
 
 void ScrollView::SetVertical(bool vertical) {
     _vertical = vertical;
-    _velocity = 0;
+    Stop();
     _pointer.reset();
 }
 
@@ -32,12 +38,12 @@ float ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(float position) {
-    _velocity = 0;
+    Stop();
     ScrollTo((1 - position) * Range());
 }
 
 void ScrollView::OnPointerDown(const PointerEvent&) {
-    _velocity = 0;
+    Stop();
 }
 
 bool ScrollView::BeginsDrag(Vec2 travel) const {
@@ -48,7 +54,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     _pointer = event.pointer;
     _pointerY = View().ToLocal(event.position).y;
     _lastOffset = Offset();
-    _velocity = 0;
+    Stop();
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
@@ -64,11 +70,23 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
     }
 }
 
+void ScrollView::OnScroll(const WheelEvent& event) {
+    if (!_vertical || _pointer) {
+        return;
+    }
+    _velocity = 0;
+    // Away from the player brings back what is above. What lies beyond either end is not kept for later.
+    _wheelDistance = std::clamp(_wheelDistance - event.notches.y * WHEEL_NOTCH, -Offset(), Range() - Offset());
+}
+
 void ScrollView::LateUpdate() {
     const float seconds = Time::UnscaledDelta();
     if (!_pointer) {
+        const bool wheelArrives = std::abs(_wheelDistance) < WHEEL_SNAP;
+        const float wheelStep = wheelArrives ? _wheelDistance : _wheelDistance * (1 - std::exp(-seconds / WHEEL_EASE));
+        _wheelDistance -= wheelStep;
         _velocity = std::abs(_velocity) > SLOWEST_GLIDE ? _velocity * std::pow(GLIDE_RETENTION, seconds) : 0;
-        ScrollTo(Offset() + _velocity * seconds);
+        ScrollTo(Offset() + wheelStep + _velocity * seconds);
     } else if (seconds > 0) {
         const float moved = Offset() - std::exchange(_lastOffset, Offset());
         _velocity = Lerp(_velocity, moved / seconds, seconds / VELOCITY_MEMORY);
@@ -77,7 +95,7 @@ void ScrollView::LateUpdate() {
 }
 
 void ScrollView::OnDisable() {
-    _velocity = 0;
+    Stop();
 }
 
 float ScrollView::Offset() const {
@@ -93,6 +111,11 @@ void ScrollView::ScrollTo(float offset) {
     if (held != Offset()) {
         _content->SetAnchoredPosition({_content->AnchoredPosition().x, held});
     }
+}
+
+void ScrollView::Stop() {
+    _velocity = 0;
+    _wheelDistance = 0;
 }
 
 void ScrollView::PlaceThumb() {

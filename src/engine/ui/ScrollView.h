@@ -9,8 +9,9 @@ namespace engine {
 
 class Rectangle;
 
-/// A window onto a taller rectangle that is dragged up and down, and glides on when let go. It clips what is below it.
-class ScrollView : public Component, public IPointerDownHandler, public IDragHandler {
+/// A window onto a taller rectangle that is dragged up and down, and glides on when let go; the wheel and a touchpad
+/// move it too. It clips what is below it.
+class ScrollView : public Component, public IPointerDownHandler, public IDragHandler, public IScrollHandler {
 public:
     // Set by the scene.
     /// A child whose anchors and pivot are at the top.
@@ -30,6 +31,8 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    /// Ignored while a finger drags the list.
+    void OnScroll(const WheelEvent& event) override;
 
 private:
     void LateUpdate() override;
@@ -39,6 +42,8 @@ private:
     float Offset() const;
     float Range() const;
     void ScrollTo(float offset);
+    /// Ends a glide, and what the wheel has yet to move.
+    void Stop();
     void PlaceThumb();
 
     Rectangle& View() const;
@@ -47,7 +52,8 @@ private:
     std::optional<int> _pointer;
     float _pointerY = 0;
     float _lastOffset = 0;
-    float _velocity = 0; ///< canvas units a second
+    float _velocity = 0;      ///< canvas units a second
+    float _wheelDistance = 0; ///< canvas units that the wheel has asked for and the list has yet to move
 };
 
 } // namespace engine

@@ -139,6 +139,11 @@ protected:
     }
 
     float Offset() const { return view->_content->AnchoredPosition().y; }
+    /// Turns the wheel towards the player, which goes down the list, and waits until the list stands still.
+    void Wheel(Vec2 at, float notches) {
+        Step({WheelEvent{at, {0, -notches}}});
+        Wait(0.5f);
+    }
 
     ScrollView* view;
 };
@@ -177,6 +182,38 @@ TEST_F(ScrollTest, AFlickGlidesOnAndStopsAtTheEnd) {
     Step({Down({50, 350})});
     Step({Move(OUTSIDE)});
     EXPECT_EQ(Offset(), 0);
+}
+
+TEST_F(ScrollTest, TheWheelSlidesTheListUnderThePointerAndStopsAtTheEnds) {
+    Step({WheelEvent{{50, 350}, {0, -1}}});
+    EXPECT_GT(Offset(), 0);
+    EXPECT_LT(Offset(), 150) << "a notch slides rather than jumps";
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(Offset(), 150);
+
+    const struct {
+        Vec2 at;
+        float notches, offset;
+    } cases[] = {
+        {{50, 350}, 0.25f, 187.5f}, // a touchpad's small swipe
+        {{50, 250}, 1, 187.5f},     // below the view
+        {{150, 350}, 1, 187.5f},    // beside it
+        {{50, 590}, 20, 700},       {{50, 590}, -20, 0},
+    };
+    for (const auto& [at, notches, offset] : cases) {
+        Wheel(at, notches);
+        EXPECT_FLOAT_EQ(Offset(), offset) << at.x << ", " << at.y << ": " << notches;
+    }
+    EXPECT_EQ(Heard(), "") << "the wheel presses nothing";
+
+    // What is asked beyond an end is not kept for later: the way back begins at once.
+    Step({WheelEvent{{50, 350}, {0, 20}}});
+    Wheel({50, 350}, 1);
+    EXPECT_FLOAT_EQ(Offset(), 150);
+
+    view->SetVertical(false);
+    Wheel({50, 350}, 1);
+    EXPECT_EQ(Offset(), 150);
 }
 
 } // namespace

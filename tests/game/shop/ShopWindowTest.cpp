@@ -82,6 +82,19 @@ TEST_F(ShopWindow, RemembersItsTabsAndRewindsOnlyTheMonitors) {
     EXPECT_FALSE(CanTap(Buy(Model(Monitor))));
 }
 
+TEST_F(ShopWindow, TheWheelScrollsTheListUnderThePointer) {
+    Enter();
+    const ScrollView& cases = *The<OnlineShopManager>().caseCategory().ScrollRect;
+    const auto wheel = [&](const SceneObject& over) {
+        Step({WheelEvent{over.Get<Rectangle>().ScreenBounds().Centre(), {0, -1}}});
+        Wait(0.5f);
+    };
+    wheel(*Scene().FindObject("Monitor tab"));
+    EXPECT_EQ(cases.NormalizedPosition(), 1);
+    wheel(cases.Object());
+    EXPECT_LT(cases.NormalizedPosition(), 1);
+}
+
 TEST_F(ShopWindow, ObeysTheTutorialsLocks) {
     OnlineShopView& view = The<OnlineShopView>();
     Enter();

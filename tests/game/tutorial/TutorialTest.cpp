@@ -1,6 +1,8 @@
 #include "content/catalogue/Components.h"
 #include "content/catalogue/Products.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Rectangle.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiQueries.h"
 #include "game/club/Table.h"
 #include "game/club/TableManager.h"
@@ -130,6 +132,12 @@ protected:
         }
     }
 
+    /// Turns the wheel two notches towards the player over the middle of `control`.
+    void WheelOver(const engine::SceneObject& control) {
+        Step({engine::WheelEvent{control.Get<engine::Rectangle>().ScreenBounds().Centre(), {0, -2}}});
+        Wait(0.5f);
+    }
+
     void ExpectEverythingUnlocked() {
         EXPECT_TRUE(TutorialManager::IsTutorialCompleted);
         EXPECT_TRUE(The<CustomerNPCManager>().IsEnabled());
@@ -141,6 +149,9 @@ protected:
         Tap("Pc Components tab");
         Tap("Mouse tab");
         EXPECT_TRUE(CanTap("Buy " + content::ComponentOf(ComponentType::Mouse, 2).name));
+        const engine::ScrollView& mice = *The<OnlineShopManager>().mouseCategory().ScrollRect;
+        WheelOver(mice.Object());
+        EXPECT_LT(mice.NormalizedPosition(), 1);
         Tap("Close shop");
         EXPECT_FALSE(The<OnlineShopView>().IsShowing());
         EXPECT_TRUE(log.errors.empty());
@@ -182,6 +193,16 @@ TEST_F(TutorialTest, FirstCustomerWaitsForGoodAndSitsDownBeforeStandingUp) {
     EXPECT_TRUE(support::Near(FirstCustomer().Object().Position(), TableAt(0).NpcPos().Position(), 0.1f));
     ASSERT_TRUE(PlayTo({CLEANING, 0}));
     EXPECT_FALSE(TableAt(0).IsOccupied);
+}
+
+TEST_F(TutorialTest, TheShopStepHoldsTheListStillUnderTheWheelToo) {
+    ASSERT_TRUE(PlayTo({COMPONENTS, 1}));
+    // The top offer's button is the one place of the list that the step leaves open.
+    const std::vector<engine::SceneObject*> controls = engine::ReachableControls(Scene());
+    const auto buy = std::ranges::find_if(controls, [](auto* control) { return control->Name().starts_with("Buy "); });
+    ASSERT_NE(buy, controls.end());
+    WheelOver(**buy);
+    EXPECT_EQ(The<OnlineShopManager>().caseCategory().ScrollRect->NormalizedPosition(), 1);
 }
 
 TEST_F(TutorialTest, SecondTrayDoesNotAdvanceTheText) {
