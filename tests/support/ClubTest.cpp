@@ -2,6 +2,7 @@
 
 #include "content/world/ClubScene.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/UiQueries.h"
@@ -45,6 +46,15 @@ void ClubTest::Launch(Tutorial tutorial, const char* locale) {
     }
     Load(content::BuildClubScene);
     Step();
+}
+
+void ClubTest::Mistranslate(const std::function<void(std::string& xml)>& edit) {
+    std::string xml = ReadFile(AssetPath("localization.xml"));
+    edit(xml);
+    folder.Write("texts.xml", xml);
+    Load([this](engine::Scene& scene) {
+        scene.AddObject("Texts").Add<game::LocalizationManager>()._textFile = folder.Path() / "texts.xml";
+    });
 }
 
 void ClubTest::Save() {

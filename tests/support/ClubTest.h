@@ -2,6 +2,8 @@
 
 #include "tests/support/EngineTest.h"
 
+#include <functional>
+
 namespace support {
 
 /// The real club, headless. For tests of the game and content floors.
@@ -12,6 +14,9 @@ protected:
     /// Launches the game afresh on the test's data folder and plays its first frame. Nothing is saved first, so a
     /// restart is `Save(); Launch();`.
     void Launch(Tutorial tutorial = Tutorial::Completed, const char* locale = "en_US.UTF-8");
+    /// Has the translations read from a copy of the game's file that `edit` changes. The table is read once a process,
+    /// so this comes before the first launch.
+    void Mistranslate(const std::function<void(std::string& xml)>& edit);
     /// Pauses and resumes, which is the save signal.
     void Save();
 

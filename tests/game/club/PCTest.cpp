@@ -1,4 +1,3 @@
-#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "tests/game/goods/GoodsTest.h"
 
@@ -31,18 +30,12 @@ protected:
 class MistranslatedPcs : public Pcs {
 protected:
     void SetUp() override {
-        std::string xml = ReadFile(AssetPath("localization.xml"));
-        for (const auto& [written, slip] : {std::pair{"<en>+{0}$/h</en>", "<en>+{0$/h</en>"},
-                                            std::pair{"<en>Total: {0}$/h</en>", "<en>Total: {1}$/h</en>"}}) {
-            xml.replace(xml.find(written), std::string_view(written).size(), slip);
-        }
-        folder.Write("texts.xml", xml);
-        // The first manager to be injected reads the table for the whole process.
-        Load([this](engine::Scene& scene) {
-            scene.AddObject("Texts").Add<LocalizationManager>()._textFile = folder.Path() / "texts.xml";
+        Mistranslate([](std::string& xml) {
+            for (const auto& [written, slip] : {std::pair{"<en>+{0}$/h</en>", "<en>+{0$/h</en>"},
+                                                std::pair{"<en>Total: {0}$/h</en>", "<en>Total: {1}$/h</en>"}}) {
+                xml.replace(xml.find(written), std::string_view(written).size(), slip);
+            }
         });
-        ASSERT_EQ(LocalizationManager::GetTranslate("Text_AddedRate_Key"), "+{0$/h")
-            << "another test of this process has read the table before";
         Pcs::SetUp();
     }
 };

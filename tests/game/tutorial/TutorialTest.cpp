@@ -184,6 +184,26 @@ TEST_F(TutorialTest, CompletesOnceAndForAll) {
     EXPECT_FALSE(The<BoxPcComponent>().Object().IsActive());
 }
 
+/// Every English text ends in a stray brace, which only a text with placeholders to fill can trip over.
+class MistranslatedTutorial : public TutorialTest {
+protected:
+    void SetUp() override {
+        Mistranslate([](std::string& xml) {
+            for (auto end = xml.find("</en>"); end != xml.npos; end = xml.find("</en>", end + 2)) {
+                xml.insert(end, "{");
+            }
+        });
+        Start();
+    }
+};
+
+TEST_F(MistranslatedTutorial, GoesOnWithEveryTextAsWrittenAndReportsTheOnesToBeFilledOnce) {
+    ASSERT_TRUE(PlayTo({FINISHED, 0}));
+    EXPECT_EQ(log.errors.size(), 2U);
+    EXPECT_EQ(log.Count("Text_AddedRate_Key"), 1);
+    EXPECT_EQ(log.Count("Text_TotalRate_Key"), 1);
+}
+
 TEST_F(TutorialTest, FirstCustomerWaitsForGoodAndSitsDownBeforeStandingUp) {
     ASSERT_TRUE(PlayTo({RESERVATION, 1}));
     Wait(25);
