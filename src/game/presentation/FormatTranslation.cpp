@@ -13,7 +13,7 @@ std::string FormatTranslation(std::string_view key, fmt::format_args arguments) 
     try {
         return fmt::vformat(translation, arguments);
     } catch (const fmt::format_error& error) {
-        // Some texts are filled every frame; one line for each faulty translation is enough.
+        // A text is filled again whenever what it shows changes; one line for each faulty translation is enough.
         static std::set<std::pair<std::string, std::string>> reported;
         if (reported.emplace(key, translation).second) {
             engine::Log::Error("The translation \"{}\" of {} does not fit what is filled into it ({}), and shows as "
