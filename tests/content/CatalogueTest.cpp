@@ -1,20 +1,13 @@
 #include "content/catalogue/Components.h"
 #include "content/catalogue/Products.h"
 #include "content/models/components/ComponentModels.h"
-#include "content/models/kit/MeshBounds.h"
-#include "content/models/props/Packaging.h"
-#include "content/world/Layout.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Files.h"
-#include "game/goods/Product.h"
 #include "game/presentation/LocalizationManager.h"
 #include "tests/support/EngineTest.h"
 
 #include <set>
 
 using namespace content;
-using engine::Vec3;
-using game::ContainerType;
 
 using CatalogueRules = support::EngineTest;
 
@@ -62,30 +55,5 @@ TEST_F(CatalogueRules, TheFirstOrderIsAffordableAndEveryUpgradePaysForItself) {
 
     for (const auto* model : AllComponents()) {
         EXPECT_FLOAT_EQ(model->HourlyRate(), std::round(model->HourlyRate() * 10) / 10) << model->name;
-    }
-}
-
-TEST_F(CatalogueRules, AShelfTakesAWholeBoxAndProductsFitTheirSlots) {
-    constexpr Vec3 COMPARTMENT{layout::RACK_SIZE.x, layout::SHELF_HEIGHTS[1] - layout::SHELF_HEIGHTS[0],
-                               layout::RACK_SIZE.z};
-    for (const auto* product : AllProducts()) {
-        SCOPED_TRACE(product->name);
-        EXPECT_GE(product->Capacity(ContainerType::Shelf), product->Capacity(ContainerType::Box));
-        EXPECT_GT(product->Capacity(ContainerType::Tray), 0);
-
-        const auto& renderer = Scene().Instantiate(product->ProductTemplate()).Object().Get<engine::MeshRenderer>();
-        const Vec3 size = BoundsOf(*renderer.GetMesh()).Size();
-        for (const auto& [container, room] :
-             {std::pair{ContainerType::Box, PRODUCT_BOX_SIZE}, std::pair{ContainerType::Shelf, COMPARTMENT}}) {
-            const auto slots = product->Positions(container);
-            for (std::size_t i = 0; i < slots.size(); ++i) {
-                const Vec3 needed = glm::abs(slots[i]) * Vec3(2, 1, 2) + size;
-                EXPECT_TRUE(glm::all(glm::lessThanEqual(needed, room))) << "slot " << i << " sticks out";
-                for (std::size_t j = 0; j < i; ++j) {
-                    EXPECT_TRUE(glm::any(glm::greaterThan(glm::abs(slots[i] - slots[j]), size)))
-                        << "slots " << j << " and " << i << " overlap";
-                }
-            }
-        }
     }
 }

@@ -16,20 +16,24 @@ using game::ComponentType;
 
 namespace {
 
+/// Inside the walls and under the lid of the box that a component comes in, above its packing.
+constexpr Vec3 BOX_ROOM =
+    COMPONENT_BOX_SIZE - Vec3(2 * CARDBOARD_THICKNESS, FOAM_HEIGHT + CARDBOARD_THICKNESS, 2 * CARDBOARD_THICKNESS);
+
 struct Look {
     MeshPtr (*model)(int stars);
     PictureSettings picture;
     float unboxedYaw;
-    Vec3 unboxedSize; ///< it is scaled to fit into this
+    Vec3 unboxedSize = BOX_ROOM; ///< once turned, it is scaled to fit into this and into the box
 };
 
 const Look& LookOf(ComponentType type) {
     static constexpr Look LOOKS[] = {
-        {MonitorModel, {.yaw = 200, .pitch = 10}, 0, {0.52f, 0.31f, 0.3f}},
-        {CaseModel, {.yaw = 236, .pitch = 14}, -35, {0.3f, 0.31f, 0.32f}},
+        {MonitorModel, {.yaw = 200, .pitch = 10}, 0},
+        {CaseModel, {.yaw = 236, .pitch = 14}, -35},
         {KeyboardModel, {.yaw = 205, .pitch = 48}, 0, {0.4f, 0.1f, 0.3f}},
         {MouseModel, {.yaw = 305, .pitch = 36}, -115, {0.28f, 0.1f, 0.3f}},
-        {ChairModel, {.yaw = 28, .pitch = 12}, 200, {0.3f, 0.36f, 0.3f}},
+        {ChairModel, {.yaw = 28, .pitch = 12}, 200},
     };
     return LOOKS[static_cast<int>(type)];
 }
@@ -77,15 +81,15 @@ ObjectTemplate UnboxedComponent(ComponentType type, int stars) {
     return [type, stars](SceneObject& root) {
         const Look& look = LookOf(type);
         const MeshPtr mesh = look.model(stars);
-        const Bounds bounds = BoundsOf(*mesh);
-        const Vec3 fit = look.unboxedSize / bounds.Size();
-        const float scale = std::min({fit.x, fit.y, fit.z});
         const Vec3 turn{0, look.unboxedYaw, 0};
+        const Bounds turned = BoundsOf(*mesh).Transformed(glm::mat4_cast(FromEuler(turn)));
+        const Vec3 fit = glm::min(look.unboxedSize, BOX_ROOM) / turned.Size();
+        const float scale = std::min({fit.x, fit.y, fit.z});
+        const Vec3 middleOfItsUnderside{turned.Centre().x, turned.min.y, turned.Centre().z};
 
         root.SetName("Unboxed");
         root.Add<MeshRenderer>(FoamModel());
-        SceneObject& model =
-            root.AddChild("Model", UP * FOAM_HEIGHT - FromEuler(turn) * Flattened(bounds.Centre()) * scale, turn);
+        SceneObject& model = root.AddChild("Model", UP * FOAM_HEIGHT - middleOfItsUnderside * scale, turn);
         model.SetLocalScale(Vec3(scale));
         model.Add<MeshRenderer>(mesh, ComponentMaterials(type));
     };

@@ -137,7 +137,7 @@ MeshPtr TrayModel() {
     static const MeshPtr MESH = [] {
         Model tray;
         tray.Lathe({{0.16f, 0}, {0.19f, 0.026f}, {0.178f, 0.026f}, {0.158f, TRAY_FLOOR_HEIGHT}}, STEEL, 16);
-        tray.Disc(0.156f, INDIGO, 16).Pitch(90).At(0, TRAY_FLOOR_HEIGHT + 0.001f, 0);
+        tray.Disc(TRAY_FLOOR_RADIUS, INDIGO, 16).Pitch(90).At(0, TRAY_FLOOR_HEIGHT + 0.001f, 0);
         tray.Quad({0.15f, 0.15f}, CREAM).Pitch(90).Yaw(25).At(0, TRAY_FLOOR_HEIGHT + 0.002f, 0);
         return tray.Build();
     }();

@@ -10,6 +10,8 @@ inline constexpr engine::Vec3 COMPONENT_BOX_SIZE{0.48f, 0.36f, 0.34f};
 inline constexpr float CARDBOARD_THICKNESS = 0.008f;
 inline constexpr float FOAM_HEIGHT = 0.05f;
 inline constexpr float TRAY_FLOOR_HEIGHT = 0.008f;
+/// Inside its rim.
+inline constexpr float TRAY_FLOOR_RADIUS = 0.156f;
 
 /// Open at the top.
 engine::MeshPtr ProductBoxModel();
