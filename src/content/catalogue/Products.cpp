@@ -23,12 +23,15 @@ struct Grid {
     int columns;
     int rows;
     Vec2 spacing;
+    /// How far each row stands to the right of the one in front of it, in columns.
+    float stagger = 0;
 
     std::vector<Vec3> Slots(float height) const {
         std::vector<Vec3> slots;
         for (int column = 0; column < columns; ++column) {
             for (int row = rows - 1; row >= 0; --row) {
-                const Vec2 place = (Vec2(column, row) - Vec2(columns - 1, rows - 1) / 2.0f) * spacing;
+                const Vec2 fromMiddle = Vec2(column, row) - Vec2(columns - 1, rows - 1) / 2.0f;
+                const Vec2 place = (fromMiddle + Vec2(fromMiddle.y * stagger, 0)) * spacing;
                 slots.emplace_back(place.x, height, place.y);
             }
         }
@@ -38,7 +41,8 @@ struct Grid {
 
 constexpr Grid ROUND_PACKING{4, 2, {0.11f, 0.13f}};
 constexpr Grid FLAT_PACKING{2, 4, {0.2f, 0.068f}};
-constexpr Grid SHELF_PLACES{5, 2, {0.172f, 0.15f}};
+// The back row shows between the products of the front one, so that none seems to stand in another.
+constexpr Grid SHELF_PLACES{5, 2, {0.165f, 0.15f}, 0.5f};
 
 struct Entry {
     int id;
