@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 using namespace engine;
 using namespace content;
 using game::ContainerType;
@@ -79,6 +81,21 @@ protected:
         }
     }
 };
+
+/// The blocks that stand up at the corners of a component's packing.
+std::vector<Bounds> CornerBlocks() {
+    std::map<std::pair<bool, bool>, Bounds> blocks;
+    for (const Vertex& vertex : FoamModel()->vertices) {
+        if (const Vec3 point = vertex.position; point.y > FOAM_HEIGHT + SLACK) {
+            blocks[{point.x > 0, point.z > 0}].Include(point);
+        }
+    }
+    std::vector<Bounds> corners;
+    for (const auto& [quarter, block] : blocks) {
+        corners.push_back(block);
+    }
+    return corners;
+}
 
 /// The inside of a carton of that size: within its walls, and under its top.
 Bounds Inside(Vec3 size, float floor) {
@@ -141,13 +158,26 @@ TEST_F(Packing, ATrayCarriesEveryProductOnItsFloor) {
     }
 }
 
-TEST_F(Packing, WhatAnOpenComponentBoxShowsFitsTheBox) {
-    for (const game::PCComponentConfig* model : AllComponents()) {
-        SCOPED_TRACE(model->name);
-        game::BoxPcComponent& box = Factory().CreateBoxPCComponent(model, Vec3(0), NO_ROTATION);
+TEST_F(Packing, WhatAnOpenComponentBoxShowsFitsTheBoxAndRestsClearOfThePackingsCorners) {
+    const std::vector<Bounds> corners = CornerBlocks();
+    ASSERT_EQ(corners.size(), 4);
+    for (const game::PCComponentConfig* config : AllComponents()) {
+        SCOPED_TRACE(config->name);
+        game::BoxPcComponent& box = Factory().CreateBoxPCComponent(config, Vec3(0), NO_ROTATION);
         box.Open(0);
         Step();
         const Bounds shown = MeshesIn(box.Object(), box.Object());
         EXPECT_TRUE(Grown(Inside(COMPONENT_BOX_SIZE, 0), SLACK).Contains(shown)) << "it takes " << Text(shown);
+
+        Bounds model;
+        for (const MeshRenderer* renderer : box.Object().FindAllBelow<MeshRenderer>()) {
+            if (renderer->Object().IsActive() && renderer->GetMesh() != FoamModel()) {
+                model.Include(MeshesIn(renderer->Object(), box.Object()));
+            }
+        }
+        ASSERT_FALSE(model.IsEmpty());
+        for (const Bounds& corner : corners) {
+            EXPECT_FALSE(Grown(corner, -SLACK).Overlaps(model)) << Text(model) << " stands in " << Text(corner);
+        }
     }
 }

@@ -31,7 +31,7 @@ const Look& LookOf(ComponentType type) {
     static constexpr Look LOOKS[] = {
         {MonitorModel, {.yaw = 200, .pitch = 10}, 0},
         {CaseModel, {.yaw = 236, .pitch = 14}, -35},
-        {KeyboardModel, {.yaw = 205, .pitch = 48}, 0, {0.4f, 0.1f, 0.3f}},
+        {KeyboardModel, {.yaw = 205, .pitch = 48}, 0, {0.34f, 0.1f, 0.3f}},
         {MouseModel, {.yaw = 305, .pitch = 36}, -115, {0.28f, 0.1f, 0.3f}},
         {ChairModel, {.yaw = 28, .pitch = 12}, 200},
     };

@@ -123,10 +123,16 @@ MeshPtr ComponentBoxModel() {
 
 MeshPtr FoamModel() {
     static const MeshPtr MESH = [] {
+        constexpr Vec3 TRAY{0.44f, 0.04f, 0.32f};
+        // Small enough to stay clear of what rests on the foam.
+        constexpr float CORNER = 0.045f;
         Model foam;
-        foam.Box({0.42f, FOAM_HEIGHT - 0.01f, 0.3f}, SLATE).On(0, 0.01f, 0);
-        foam.BevelBox({0.07f, FOAM_HEIGHT + 0.015f, 0.07f}, 0.012f, STEEL).On(0.18f, 0.01f, 0.12f).MirrorX().MirrorZ();
-        foam.Box({0.44f, 0.04f, 0.32f}, CARDBOARD).On(0, 0, 0);
+        foam.Box({TRAY.x - 0.02f, FOAM_HEIGHT - 0.01f, TRAY.z - 0.02f}, SLATE).On(0, 0.01f, 0);
+        foam.BevelBox({CORNER, FOAM_HEIGHT + 0.015f, CORNER}, 0.01f, STEEL)
+            .On((TRAY.x - CORNER) / 2, 0.01f, (TRAY.z - CORNER) / 2)
+            .MirrorX()
+            .MirrorZ();
+        foam.Box(TRAY, CARDBOARD).On(0, 0, 0);
         foam.Quad({TAPE_WIDTH, 0.04f}, TEAL).On(0, 0, -0.161f).MirrorZ();
         return foam.Build();
     }();
