@@ -21,6 +21,14 @@ std::optional<RaycastHit> Physics::SphereCast(Ray ray, float radius, float maxDi
                         [layers](const PhysicsBody& body) { return layers.Contains(body.Layer()); });
 }
 
+bool Physics::IsSceneryBetween(Vec3 from, Vec3 to, LayerMask layers) {
+    _world->FollowScene();
+    return _world
+        ->Cast(from, to, 0,
+               [layers](const PhysicsBody& body) { return layers.Contains(body.Layer()) && body.IsScenery(); })
+        .has_value();
+}
+
 void Physics::SetSolidity(int layer, Solidity solidity) {
     _world->solidities[layer] = solidity;
 }

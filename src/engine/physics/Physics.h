@@ -35,6 +35,8 @@ public:
     std::optional<RaycastHit> Raycast(Ray ray, float maxDistance, LayerMask layers = LayerMask::All());
     /// The nearest hit. A collider that the sphere touches from the start is hit only when it moves further into it.
     std::optional<RaycastHit> SphereCast(Ray ray, float radius, float maxDistance, LayerMask layers = LayerMask::All());
+    /// Whether solid scenery on those layers lies between the two points. What the simulation moves is no obstacle.
+    bool IsSceneryBetween(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All());
 
     /// Every layer but "OnHand" is solid until this says otherwise. Call it before the scene begins.
     void SetSolidity(int layer, Solidity solidity);

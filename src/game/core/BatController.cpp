@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Scene.h"
+#include "game/core/InteractController.h"
 #include "game/data/ITakeDamage.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/VibrationController.h"
@@ -44,8 +45,10 @@ void BatController::Run(bool value) {
 }
 
 void BatController::Seek(engine::Ray view) {
-    const auto hit = GetScene().GetSystem<engine::Physics>().SphereCast(view, _sphereRadius, _rayRange, _layer);
-    if (!hit) {
+    auto& physics = GetScene().GetSystem<engine::Physics>();
+    const auto hit = physics.SphereCast(view, _sphereRadius, _rayRange, _layer);
+    // The cast looks for people alone, so it would find them through a wall or a window as well.
+    if (!hit || physics.IsSceneryBetween(view.origin, hit->point, _interactController->_interactableLayer)) {
         _takeDamage = nullptr;
     } else if (auto* victim = hit->collider->Object().Find<ITakeDamage>()) {
         _takeDamage = victim;

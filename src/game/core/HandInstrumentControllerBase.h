@@ -57,13 +57,13 @@ protected:
     void PutBackUnlessAt(std::initializer_list<std::string_view> nameTypes);
 
     engine::Ref<AudioManager> _audioManager;
+    engine::Ref<InteractController> _interactController;
 
 private:
     void OnCreate() override;
     void Update() override;
 
     engine::Ref<UIButtonsManager> _uiButtonsManager;
-    engine::Ref<InteractController> _interactController;
     engine::Ref<engine::Camera> _camera;
     engine::Ref<InstrumentHolder> _instrumentHolder;
     engine::Ref<engine::SceneObject> _takeParent;

@@ -91,6 +91,16 @@ TEST_P(PhysicsTest, ASphereHitsWhomItAlreadyTouchesAheadButNotBehind) {
     EXPECT_FALSE(World().SphereCast({UP * 1.6f, -FORWARD}, 0.5f, 1));
 }
 
+TEST_P(PhysicsTest, OnlySceneryOnTheGivenLayersStandsBetweenTwoPoints) {
+    AddBox({0, 0, 1});
+    const auto between = [&](float far, LayerMask layers = LayerMask::All()) {
+        return World().IsSceneryBetween(UP * 0.2f, {0, 0.2f, far}, layers);
+    };
+    EXPECT_FALSE(between(1.9f)) << "a loose box";
+    EXPECT_TRUE(between(2.1f)) << "the wall";
+    EXPECT_FALSE(between(2.1f, LayerMask::Of({"Person"})));
+}
+
 TEST_P(PhysicsTest, BoxesPileUpAndFallWhenTheOneBelowIsTaken) {
     SceneObject& lower = AddBox({0, 0.1f, 0});
     SceneObject& upper = AddBox({0, 1, 0});

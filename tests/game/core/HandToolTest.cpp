@@ -1,10 +1,12 @@
 #include "content/catalogue/Sounds.h"
+#include "content/world/Layout.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/club/Garbage.h"
 #include "game/core/BatController.h"
 #include "game/core/BroomController.h"
 #include "game/core/InstrumentHolder.h"
+#include "game/core/PlayerController.h"
 #include "game/data/ITakeDamage.h"
 #include "tests/game/core/CrosshairTest.h"
 #include "tests/support/Feedback.h"
@@ -139,6 +141,29 @@ TEST_F(HandTools, TheBatHitsOnlyWhoIsInFrontOfIt) {
     EXPECT_EQ(feedback.Count(sounds::BAT_SWING), 2);
     EXPECT_EQ(feedback.Count(sounds::BAT_HIT), 1);
     EXPECT_EQ(feedback.Count(HapticPreset::HeavyImpact), 1);
+}
+
+TEST_F(HandTools, TheBatReachesOutOfTheDoorwayButNotThroughAWallOrAWindow) {
+    namespace layout = content::layout;
+    struct Case {
+        const char* through;
+        Vec3 stand;
+        float yaw;
+        int hits;
+    };
+    Use(BatStand());
+    for (const auto& [through, stand, yaw, hits] : {Case{"the doorway", {layout::DOOR_X, 0, 1.2f}, 180, 1},
+                                                    {"a window", {4.6f, 0, 1.2f}, 180, 0},
+                                                    {"the side wall", {layout::ROOM_HALF_WIDTH - 1.2f, 0, 3.5f}, 90, 0},
+                                                    {"the roller door", {-5, 0, layout::ROOM_DEPTH - 1.2f}, 0, 0}}) {
+        SCOPED_TRACE(through);
+        The<PlayerController>().Object().SetPose(stand, FromEuler({0, yaw, 0}));
+        Victim& victim = FaceVictim();
+        Tap("Interact");
+        Wait(1);
+        EXPECT_EQ(victim.hits, hits);
+        victim.Object().Destroy();
+    }
 }
 
 TEST_F(HandTools, TheSwingEndsWithTheReleaseThoughATargetHasTakenTheButton) {
