@@ -64,7 +64,9 @@ inline constexpr std::array<Pose, 8> TABLES{{
 /// The planter behind the first two tables.
 inline constexpr Pose DIVIDER{{0.2f, 0, 6.85f}, 0};
 inline constexpr Vec3 DIVIDER_SIZE{4.4f, 1.0f, 0.36f};
-inline constexpr Pose MONITOR_BOX{{0.9f, 0, 5.1f}, -15};
+/// Wholly within reach from where the player starts, so that the first thing a newcomer aims at answers wherever it
+/// is aimed at.
+inline constexpr Pose MONITOR_BOX{{1.8f, 0, 4.8f}, -15};
 
 // The counter and its queues. The first place of each is at the counter, and the others are staggered so that faces
 // show from there.
