@@ -10,8 +10,9 @@
 
 namespace content {
 
-/// The overlay canvases, from the bottom up.
-enum class ScreenOrder { Hud, Indicator, Payment, Shop, Dialogue, Instructor, Settings, Popups, Toast };
+/// The overlay canvases, from the bottom up. The HUD's controls lie over the target indicator, which may stop on them
+/// at the edge of the screen.
+enum class ScreenOrder { Indicator, Hud, Payment, Shop, Dialogue, Instructor, Settings, Popups, Toast };
 
 /// Points of a rectangle, as fractions of it.
 namespace anchor {

@@ -1,8 +1,11 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiQueries.h"
 #include "game/presentation/UITargetIndicator.h"
 #include "tests/support/ClubTest.h"
 
@@ -67,6 +70,31 @@ TEST_F(TargetIndicator, HidesOrSitsOnATargetInViewButNotOnOneBehind) {
     EXPECT_TRUE(Marker().IsEnabled());
     EXPECT_FALSE(Arrow().IsEnabled());
     EXPECT_TRUE(Near(Marker().Object().Position(), {300, 200, 0}, 1));
+}
+
+TEST_F(TargetIndicator, StopsOnTheHudControlsBelowThemAndLetsThemBePressed) {
+    const auto& overlays = Scene().GetSystem<CanvasSystem>().Overlays();
+    const auto drawnAs = [&](const char* name) {
+        return std::ranges::find(overlays, Scene().FindObject(name)->Find<Canvas>()) - overlays.begin();
+    };
+    EXPECT_LT(drawnAs("TargetIndicator"), drawnAs("Hud"));
+
+    indicator->Activate(target);
+    for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2520, 1080)}) {
+        Screen::Current().Resize(size);
+        // The scene's margin, which follows the size of the screen, replaces the one of the set-up.
+        Step();
+        const Vec2 middle = Screen::Size() / 2.0f;
+        const Vec2 inset(indicator->_edgeBuffer);
+        // Targets far down to the left and to the right stop the marker in the bottom corners.
+        for (const auto& [corner, control] :
+             {std::pair{inset, "Joystick"}, {Vec2(Screen::Size().x - inset.x, inset.y), "Interact"}}) {
+            Place(middle + (corner - middle) * 3.0f);
+            ASSERT_TRUE(Near(Marker().Object().Position(), Vec3(corner, 0), 1)) << size.x;
+            const SceneObject* pressed = ControlAt(Scene(), corner);
+            EXPECT_EQ(pressed ? pressed->Name() : "", control) << size.x;
+        }
+    }
 }
 
 TEST_F(TargetIndicator, BlinksInRealTimeUntilItsOwnTargetSwitchesItOff) {
