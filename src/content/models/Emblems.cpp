@@ -63,13 +63,31 @@ MeshPtr MarkerArrow() {
     return mesh;
 }
 
+namespace {
+constexpr float MARKER_LINE = 0.06f; ///< metres
+}
+
 MeshPtr MarkerRing() {
     static const MeshPtr mesh = [] {
         Model ring;
-        ring.Ring(0.5f, 0.56f, NEON_GREEN, 28).Pitch(90).Glow(1);
+        ring.Ring(0.5f, 0.5f + MARKER_LINE, NEON_GREEN, 28).Pitch(90).Glow(1);
         return ring.Build();
     }();
     return mesh;
+}
+
+MeshPtr MarkerFrame(Vec2 size) {
+    constexpr float CORNER = 0.3f;
+    const Vec2 inner = size / 2.0f - CORNER;
+    std::vector<Vec2> path;
+    for (const auto& [corner, from] : {std::pair{Vec2(1, 1), 0.0f}, {{-1, 1}, 90}, {{-1, -1}, 180}, {{1, -1}, 270}}) {
+        const std::vector<Vec2> arc = Arc(inner * corner, CORNER, from, from + 90, 4);
+        path.insert(path.end(), arc.begin(), arc.end());
+    }
+    path.push_back(path.front());
+    Model frame;
+    frame.Stroke(path, MARKER_LINE, NEON_GREEN).Pitch(90).Glow(1);
+    return frame.Build();
 }
 
 } // namespace content::emblems

@@ -13,5 +13,8 @@ engine::MeshPtr InstructorBust();
 engine::MeshPtr MarkerArrow();
 /// Lies flat around the origin.
 engine::MeshPtr MarkerRing();
+/// A rounded frame of that size in metres, for a marker on a place that holds several things. Lies flat around the
+/// origin.
+engine::MeshPtr MarkerFrame(engine::Vec2 size);
 
 } // namespace content::emblems

@@ -33,6 +33,7 @@ namespace content {
 
 using engine::SceneObject;
 using engine::UP;
+using engine::Vec2;
 using engine::Vec3;
 using PaymentMethod = game::PaymentState::PaymentMethod;
 
@@ -45,6 +46,8 @@ constexpr float AT_BOX = 0.22f;
 /// From the anchor over a customer's head down to the shoulders.
 constexpr float AT_SHOULDERS = -0.95f;
 constexpr Vec3 HIP_HIGH = UP * 0.85f;
+/// Metres from the middles of the outer delivery spots to the frame around them: a spot's half and a hand's breadth.
+constexpr float AROUND_SPOTS = 0.55f;
 constexpr Vec3 DESK_TOP = UP * layout::DESK_SIZE.y;
 
 SceneObject& AddPlace(engine::Component& step, std::string name, Vec3 position) {
@@ -99,9 +102,13 @@ public:
 
     void AddBuilding() {
         auto& step = AddStep<game::BuildPCStep>("Build", 1);
-        const Vec3 deliveries =
-            (layout::COMPONENT_DELIVERIES.front().position + layout::COMPONENT_DELIVERIES.back().position) / 2.0f;
+        const Vec3 first = layout::COMPONENT_DELIVERIES.front().position;
+        const Vec3 last = layout::COMPONENT_DELIVERIES.back().position;
+        const Vec3 deliveries = (first + last) / 2.0f;
+        // The boxes are taken one by one: the marker shows them all, and no single spot that may already be empty.
         step._arrowTarget = AddMarker(step.Object(), OVER_THING);
+        FrameArea(*step._arrowTarget, deliveries,
+                  glm::abs(Vec2(last.x - first.x, last.z - first.z)) + 2 * AROUND_SPOTS);
         step._placementZone = AddPlace(step, "Build place", layout::TABLES[1].ToWorld(DESK_TOP));
         step._boxSpawnZone = AddPlace(step, "Delivery place", deliveries);
         step._table = _secondTable;

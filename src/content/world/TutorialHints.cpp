@@ -1,6 +1,7 @@
 #include "content/world/TutorialHints.h"
 
 #include "content/models/Emblems.h"
+#include "content/screens/ConditionView.h"
 #include "content/screens/Widget.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -83,6 +84,20 @@ SceneObject& AddMarker(SceneObject& parent, float lift, Vec3 position) {
     ring.Add<MeshRenderer>(emblems::MarkerRing());
     ring.Add<FloorPulse>();
     return marker;
+}
+
+void FrameArea(SceneObject& marker, Vec3 place, Vec2 size) {
+    constexpr float THERE = 0.01f; ///< metres
+    SceneObject& ring = *marker.FindChild("Ring");
+    SceneObject& frame = marker.AddChild("Frame");
+    frame.Add<MeshRenderer>(emblems::MarkerFrame(size));
+    frame.Add<FloorPulse>();
+    marker.Add<ConditionView>(
+        [&marker, place] { return glm::distance(Flattened(marker.Position()), Flattened(place)) < THERE; },
+        [&ring, &frame](bool there) {
+            ring.SetActive(!there);
+            frame.SetActive(there);
+        });
 }
 
 SceneObject& AddSideMarker(SceneObject& parent, float lift) {

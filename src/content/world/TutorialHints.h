@@ -12,6 +12,9 @@ namespace content {
 
 /// An arrow that bobs `lift` metres above its object, over a ring on the floor.
 engine::SceneObject& AddMarker(engine::SceneObject& parent, float lift, engine::Vec3 position = engine::Vec3(0));
+/// Lets a marker made by `AddMarker` show the whole of a place that holds several things: while it stands at `place`,
+/// a frame of `size` metres around it takes the place of its ring.
+void FrameArea(engine::SceneObject& marker, engine::Vec3 place, engine::Vec2 size);
 /// An arrow that points from the side at the spot `lift` metres above its object, and leaves room for a bubble or a
 /// sign.
 engine::SceneObject& AddSideMarker(engine::SceneObject& parent, float lift);

@@ -1,5 +1,8 @@
 #include "content/catalogue/Components.h"
 #include "content/catalogue/Products.h"
+#include "content/models/kit/MeshBounds.h"
+#include "content/world/Layout.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/ScrollView.h"
@@ -22,6 +25,7 @@
 #include "game/shop/AdminPC.h"
 #include "game/shop/OnlineShopManager.h"
 #include "game/shop/OnlineShopView.h"
+#include "game/tutorial/BuildPCStep.h"
 #include "game/tutorial/CustomerReservationStep.h"
 #include "game/tutorial/OnlineShopProductStep.h"
 #include "game/tutorial/TakeAndPlaceMonitorStep.h"
@@ -202,6 +206,37 @@ TEST_F(MistranslatedTutorial, GoesOnWithEveryTextAsWrittenAndReportsTheOnesToBeF
     EXPECT_EQ(log.errors.size(), 2U);
     EXPECT_EQ(log.Count("Text_AddedRate_Key"), 1);
     EXPECT_EQ(log.Count("Text_TotalRate_Key"), 1);
+}
+
+TEST_F(TutorialTest, TheBuildMarkerShowsTheWholeDeliveryAreaAndNoEmptySpot) {
+    ASSERT_TRUE(PlayTo({BUILD, 0}));
+    engine::SceneObject& marker = *The<BuildPCStep>()._arrowTarget;
+    const engine::SceneObject& ring = *marker.FindChild("Ring");
+    const engine::SceneObject* frame = marker.FindChild("Frame");
+    ASSERT_TRUE(frame);
+    const auto expectFramed = [&] {
+        Step();
+        ASSERT_TRUE(frame->IsActive());
+        EXPECT_FALSE(ring.IsActive());
+        const engine::Bounds area =
+            content::BoundsOf(*frame->Get<engine::MeshRenderer>().GetMesh()).Transformed(frame->WorldMatrix());
+        for (const content::layout::Pose& spot : content::layout::COMPONENT_DELIVERIES) {
+            EXPECT_EQ(area.DistanceTo(engine::Vec3(spot.position.x, area.Centre().y, spot.position.z)), 0);
+            // Over no spot of its own, which may be empty.
+            EXPECT_GT(glm::distance(engine::Flattened(marker.Position()), spot.position), 0.4f);
+        }
+    };
+    expectFramed();
+
+    Use(*LooseBox());
+    Step();
+    EXPECT_TRUE(ring.IsActive());
+    EXPECT_FALSE(frame->IsActive());
+
+    Carry(nullptr, TableAt(1));
+    Carry(nullptr, TableAt(1));
+    ASSERT_FALSE(The<BoxController>().HasBox());
+    expectFramed();
 }
 
 TEST_F(TutorialTest, FirstCustomerWaitsForGoodAndSitsDownBeforeStandingUp) {
