@@ -2,6 +2,7 @@
 
 #include "content/models/Emblems.h"
 #include "content/screens/ConditionView.h"
+#include "content/screens/SignScale.h"
 #include "content/screens/Widget.h"
 #include "engine/render/ModelPicture.h"
 #include "engine/tween/Tweens.h"
@@ -32,6 +33,7 @@ void AddCustomerBubble(game::CustomerNPC& customer, float height) {
     const float standing = height + BAR.y * METRES_PER_UNIT / 2;
     engine::SceneObject& billboard = customer.Object().AddChild("ClientUI", engine::UP * standing);
     billboard.Add<game::LookAtCamera>();
+    billboard.Add<SignScale>(SIGN_NEAREST, SIGN_FARTHEST);
     billboard.Add<ConditionView>([&customer] { return customer.PlayGameState().IsPlaying(); },
                                  [&billboard, standing](bool seated) {
                                      engine::tween::MoveLocalY(billboard, seated ? standing - SEATED_DROP : standing,

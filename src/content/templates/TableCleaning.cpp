@@ -4,6 +4,7 @@
 #include "content/models/Palette.h"
 #include "content/models/props/Litter.h"
 #include "content/models/props/Tools.h"
+#include "content/screens/SignScale.h"
 #include "content/screens/Widget.h"
 #include "content/templates/Highlight.h"
 #include "content/world/Layout.h"
@@ -52,6 +53,7 @@ ClipPtr WipeClip() {
 SceneObject& AddSign(SceneObject& table) {
     SceneObject& sign = table.AddChild("Cleaning sign", {0, 1.17f, -0.3f});
     sign.Add<game::LookAtCamera>();
+    sign.Add<SignScale>(SIGN_NEAREST, SIGN_FARTHEST);
     const Widget canvas = Widget::InWorld(sign.AddChild("Canvas", Vec3(0), {0, 180, 0}), {280, 280}, 0.001f);
     canvas.Box("Badge", palette::YELLOW, 140).Border(palette::WHITE, 12).Icon(CLEANING_SYMBOL, palette::NIGHT).Fill(55);
     return sign;

@@ -2,8 +2,8 @@
 
 #include "content/models/Emblems.h"
 #include "content/screens/ConditionView.h"
+#include "content/screens/SignScale.h"
 #include "content/screens/Widget.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -37,17 +37,6 @@ private:
     Vec3 _rest{0};
 };
 
-/// Beyond a few metres its object grows, so that it can be seen across the room.
-class FarSighted : public Component {
-private:
-    static constexpr float NEAR = 3.5f; ///< metres
-
-    void LateUpdate() override {
-        const float distance = glm::distance(Object().Position(), Camera::Main(GetScene())->Object().Position());
-        Object().SetLocalScale(Vec3(std::max(distance / NEAR, 1.0f)));
-    }
-};
-
 /// Keeps its object on the floor below its parent, slowly swelling and shrinking.
 class FloorPulse : public Component {
 private:
@@ -70,7 +59,9 @@ void AddArrow(SceneObject& holder, float distance) {
     // Drawn over the world, since no indicator shows for a place that is in view but behind the furniture.
     arrow.SetLayer(ON_HAND_LAYER);
     arrow.Add<MeshRenderer>(emblems::MarkerArrow());
-    arrow.Add<FarSighted>();
+    // Beyond a few metres it grows, so that it can be seen across the room.
+    constexpr float FARTHEST = 3.5f; ///< metres
+    arrow.Add<SignScale>(SIGN_NEAREST, FARTHEST);
     arrow.Add<Bob>(UP * 0.12f, 70);
 }
 
