@@ -147,11 +147,20 @@ void AddFooter(Widget window) {
     note.Translated("Text_ShopDelivery_Key", theme::CAPTION, theme::MUTED).Fill({76, 16, 0, 16}).AlignLeft();
 }
 
+/// While the tutorial talks the player through the top offer, the rest of the list is hidden: the instructor stands at
+/// the right edge below the middle of the screen, where it would otherwise lie over the next offers.
+void AddOfferCover(Widget overlay) {
+    overlay.Box("Cover", theme::PANEL, 0).Fill({LIST.left, FIRST_ROW + ROW_HEIGHT, 0, LIST.bottom});
+}
+
 void AddTutorialOverlays(Widget window, ShopWindow& parts) {
     const engine::Color veil = theme::PANEL.WithAlpha(0.72f);
     const Widget layer = window.Group("TutorialLayer").Fading();
     parts.tutorialLayer = layer;
-    parts.blockOffers = layer.Box("BlockOffers", veil, 0).Fill(LIST).CatchPointers().Inactive();
+    const Widget all = layer.Group("BlockOffers").Inactive();
+    all.Box("Veil", veil, 0).Fill(LIST).CatchPointers();
+    AddOfferCover(all);
+    parts.blockOffers = all;
 
     const Widget block = layer.Group("BlockAllButTopOffer").Inactive();
     const float holeRight = LIST.right + THUMB_LANE + ROW_PADDING;
@@ -160,7 +169,7 @@ void AddTutorialOverlays(Widget window, ShopWindow& parts) {
     block.Group("Below").Fill({0, holeBottom, 0, 0}).CatchPointers();
     block.Group("Left").Fill({0, 0, holeRight + BUY_BUTTON.x, 0}).CatchPointers();
     block.Group("Right").Right(0, holeRight).CatchPointers();
-    block.Box("Veil", veil, 0).Fill({LIST.left, FIRST_ROW + ROW_HEIGHT, LIST.right, LIST.bottom});
+    AddOfferCover(block);
     parts.blockAllButTopOffer = block;
 }
 

@@ -2,11 +2,17 @@
 #include "content/catalogue/Products.h"
 #include "content/models/kit/MeshBounds.h"
 #include "content/world/Layout.h"
+#include "engine/device/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiQueries.h"
+#include "engine/ui/VisibleGraphics.h"
 #include "game/club/Table.h"
 #include "game/club/TableManager.h"
 #include "game/core/GameManager.h"
@@ -22,11 +28,13 @@
 #include "game/goods/TrashCart.h"
 #include "game/payment/CheckoutManager.h"
 #include "game/presentation/AnalyticsEventLogger.h"
+#include "game/presentation/LocalizationManager.h"
 #include "game/shop/AdminPC.h"
 #include "game/shop/OnlineShopManager.h"
 #include "game/shop/OnlineShopView.h"
 #include "game/tutorial/BuildPCStep.h"
 #include "game/tutorial/CustomerReservationStep.h"
+#include "game/tutorial/InstructorUI.h"
 #include "game/tutorial/OnlineShopProductStep.h"
 #include "game/tutorial/TakeAndPlaceMonitorStep.h"
 #include "game/tutorial/TutorialManager.h"
@@ -161,6 +169,52 @@ protected:
         EXPECT_TRUE(log.errors.empty());
     }
 
+    /// Lets the instructor type the whole text, which the card grows with. The advertisements that come meanwhile are
+    /// closed.
+    void TypeOut(const std::string& text) {
+        for (int turn = 0; turn < 200 && The<InstructorUI>()._descriptionText->Text() != text; ++turn) {
+            TapAny("CloseAd");
+            Wait(0.1f);
+        }
+        ASSERT_EQ(The<InstructorUI>()._descriptionText->Text(), text);
+    }
+
+    /// The texts and buttons of the shop that show through the instructor's card, on every shape of screen.
+    std::vector<std::string> UnderTheInstructor() {
+        std::vector<std::string> found;
+        const glm::ivec2 played(engine::Screen::Size());
+        for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2520, 1080)}) {
+            engine::Screen::Current().Resize(size);
+            Step();
+            const engine::Area card = The<InstructorUI>()._image->Object().Get<engine::Rectangle>().ScreenBounds();
+            std::vector<std::pair<const engine::Graphic*, engine::Area>> shown;
+            engine::VisitVisibleGraphics(
+                *Scene().FindObject("Shop")->Find<engine::Canvas>(),
+                [&](const engine::Graphic& graphic, const engine::Area& area, const engine::Appearance& look) {
+                    const engine::Area onScreen = area.Transformed(look.transform).Intersection(look.clip);
+                    const auto* image = dynamic_cast<const engine::Image*>(&graphic);
+                    if (image && look.alpha == 1 && image->GetColor().a == 1 &&
+                        image->GetSprite().SymbolName().empty()) {
+                        std::erase_if(shown, [&](const auto& below) {
+                            return below.second.Intersection(onScreen) == below.second;
+                        });
+                    }
+                    shown.emplace_back(&graphic, onScreen);
+                });
+            for (const auto& [graphic, area] : shown) {
+                const auto* label = dynamic_cast<const engine::Label*>(graphic);
+                const bool matters = (label && !label->Text().empty()) || graphic->Object().Find<engine::Button>();
+                if (matters && !area.IsEmpty() && !area.Intersection(card).IsEmpty()) {
+                    found.push_back(
+                        fmt::format("{} at {}x{}", label ? label->Text() : graphic->Object().Name(), size.x, size.y));
+                }
+            }
+        }
+        engine::Screen::Current().Resize(played);
+        Step();
+        return found;
+    }
+
     Table& TableAt(int index) { return *The<TableManager>()._tables[index]; }
     CustomerNPC& FirstCustomer() { return *The<CustomerReservationStep>()._customerNPC; }
     BoxBase* LooseBox() {
@@ -237,6 +291,31 @@ TEST_F(TutorialTest, TheBuildMarkerShowsTheWholeDeliveryAreaAndNoEmptySpot) {
     Carry(nullptr, TableAt(1));
     ASSERT_FALSE(The<BoxController>().HasBox());
     expectFramed();
+}
+
+TEST_F(TutorialTest, TheInstructorInTheShopHidesNothingToReadOrPress) {
+    for (const Moment& moment : {Moment{COMPONENTS, 1},
+                                 {COMPONENTS, 2},
+                                 {COMPONENTS, 3},
+                                 {COMPONENTS, 10},
+                                 {DRINK, 2},
+                                 {DRINK, 3},
+                                 {DRINK, 4}}) {
+        ASSERT_TRUE(PlayTo(moment));
+        const TutorialStep& step = *The<TutorialManager>().CurrentStep();
+        // What the panel would say had the lesson been given in that language.
+        for (int language = 0; language < std::ssize(LocalizationManager::LANGUAGE_CODES); ++language) {
+            LocalizationManager::SetLanguage(language);
+            const std::string text =
+                LocalizationManager::GetTranslate(step._stepDescription.at(step.DescriptionIndex()));
+            The<InstructorUI>().UpdateText(text);
+            TypeOut(text);
+            EXPECT_EQ(UnderTheInstructor(), std::vector<std::string>{})
+                << LocalizationManager::LANGUAGE_CODES[language] << ", lesson " << moment.first << ", text "
+                << moment.second;
+        }
+        LocalizationManager::SetLanguageFromSystem();
+    }
 }
 
 TEST_F(TutorialTest, FirstCustomerWaitsForGoodAndSitsDownBeforeStandingUp) {
