@@ -1,6 +1,7 @@
 #include "engine/navigation/Crowd.h"
 
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationObstacle.h"
 #include "engine/scene/SceneObject.h"
 
 #include <DetourCrowd.h>
@@ -69,6 +70,24 @@ std::optional<int> Crowd::Add(NavigationAgent& agent) {
     return slot;
 }
 
+std::optional<int> Crowd::Add(NavigationObstacle& obstacle) {
+    if (!_mesh._mesh) {
+        return std::nullopt;
+    }
+    const Vec3 position = obstacle.Object().Position();
+    const dtCrowdAgentParams settings{.radius = obstacle.Radius(), .height = 2, .collisionQueryRange = 0};
+    const int slot = _crowd->addAgent(glm::value_ptr(position), &settings);
+    if (slot < 0) {
+        Log::Error("There is no room for another navigation obstacle");
+        return std::nullopt;
+    }
+    // Marked as off the mesh, it is neither steered nor moved by the library, yet the others see it as a neighbour.
+    Walker(slot).state = DT_CROWDAGENT_STATE_INVALID;
+    _members[slot] = {.obstacle = &obstacle, .placedAt = position};
+    FollowObstacle(slot, 0);
+    return slot;
+}
+
 void Crowd::Remove(int slot) {
     _crowd->removeAgent(slot);
     _members[slot] = {};
@@ -125,7 +144,9 @@ Vec3 Crowd::DesiredVelocity(int slot) const {
 void Crowd::Step(float seconds) {
     std::vector<int> walking;
     for (int slot = 0; slot < MOST_AGENTS; ++slot) {
-        if (_members[slot].state == State::Walking) {
+        if (_members[slot].obstacle) {
+            FollowObstacle(slot, seconds);
+        } else if (_members[slot].state == State::Walking) {
             FollowObject(slot);
             walking.push_back(slot);
         }
@@ -137,6 +158,7 @@ void Crowd::Step(float seconds) {
             Steer(slot, step);
         }
         _crowd->update(step, nullptr);
+        KeepOutOfFirmObstacles(walking);
     }
     for (const int slot : walking) {
         MoveObject(slot, seconds);
@@ -162,8 +184,10 @@ std::vector<Vec3> Crowd::CornersAhead(int slot) const {
 
 bool Crowd::TouchesAnother(int slot) const {
     for (int other = 0; other < MOST_AGENTS; ++other) {
-        if (other != slot && _members[other].agent &&
-            LevelDistance(PositionOf(slot), PositionOf(other)) < 2 * _radius) {
+        const bool isTaken = _members[other].agent || _members[other].obstacle;
+        if (other != slot && isTaken &&
+            LevelDistance(PositionOf(slot), PositionOf(other)) <
+                Walker(slot).params.radius + Walker(other).params.radius) {
             return true;
         }
     }
@@ -183,6 +207,38 @@ void Crowd::FollowObject(int slot) {
         walker.corridor.reset(place->polygon, walker.npos);
         if (member.state == State::Walking) {
             SetDestination(slot, glm::make_vec3(walker.targetPos));
+        }
+    }
+}
+
+/// Where it is now, and how fast it came there, for the others to see.
+void Crowd::FollowObstacle(int slot, float seconds) {
+    Member& member = _members[slot];
+    const Vec3 position = member.obstacle->Object().Position();
+    const Vec3 moved = Flattened(position - std::exchange(member.placedAt, position));
+    const Vec3 velocity = seconds > 0 ? moved / seconds : Vec3(0);
+    dtCrowdAgent& walker = Walker(slot);
+    std::copy_n(glm::value_ptr(position), 3, walker.npos);
+    for (float* kept : {walker.vel, walker.dvel, walker.nvel}) {
+        std::copy_n(glm::value_ptr(velocity), 3, kept);
+    }
+}
+
+/// Even those who pass through everyone else.
+void Crowd::KeepOutOfFirmObstacles(const std::vector<int>& walking) {
+    for (int obstacle = 0; obstacle < MOST_AGENTS; ++obstacle) {
+        if (!_members[obstacle].obstacle || !_members[obstacle].obstacle->IsFirm()) {
+            continue;
+        }
+        for (const int slot : walking) {
+            dtCrowdAgent& walker = Walker(slot);
+            const Vec3 away = Flattened(PositionOf(slot) - PositionOf(obstacle));
+            const float apart = glm::length(away);
+            const float touching = walker.params.radius + Walker(obstacle).params.radius;
+            if (apart < touching && apart > ARRIVAL_DISTANCE) {
+                const Vec3 outside = PositionOf(slot) + away * (touching / apart - 1);
+                std::copy_n(glm::value_ptr(outside), 3, walker.npos);
+            }
         }
     }
 }

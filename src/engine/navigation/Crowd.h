@@ -8,9 +8,11 @@ struct dtCrowdAgent;
 namespace engine {
 
 class NavigationAgent;
+class NavigationObstacle;
 
-/// The agents that are on a mesh, each in a numbered slot. The crowd library steers them; this finds their paths at
-/// once, brings them to a dead stop, and lets one that gets nowhere pass through the others.
+/// The agents that are on a mesh, each in a numbered slot, and the obstacles that they step around. The crowd library
+/// steers the agents; this finds their paths at once, brings them to a dead stop, and lets one that gets nowhere pass
+/// through the others.
 class Crowd {
 public:
     Crowd(const NavigationMesh& mesh, float radius);
@@ -18,6 +20,8 @@ public:
 
     /// Puts the agent's object on the mesh. None when it is too far from it.
     std::optional<int> Add(NavigationAgent& agent);
+    /// Follows the obstacle's object wherever it goes. None when there is no mesh.
+    std::optional<int> Add(NavigationObstacle& obstacle);
     void Remove(int slot);
 
     bool SetDestination(int slot, Vec3 destination);
@@ -34,9 +38,10 @@ private:
     enum class State { Idle, Walking, Arrived };
 
     struct Member {
-        NavigationAgent* agent = nullptr; ///< none in a free slot
+        NavigationAgent* agent = nullptr;             ///< none in a free slot and in an obstacle's
+        const NavigationObstacle* obstacle = nullptr; ///< none in a free slot and in an agent's
         State state = State::Idle;
-        Vec3 placedAt{0};        ///< where its object was last put
+        Vec3 placedAt{0};        ///< where its object was last put, or an obstacle's last seen
         bool passing = false;    ///< takes no notice of the others
         bool heldUp = false;     ///< at the last look at its progress
         float sinceLastLook = 0; ///< seconds
@@ -49,6 +54,8 @@ private:
     bool TouchesAnother(int slot) const;
 
     void FollowObject(int slot);
+    void FollowObstacle(int slot, float seconds);
+    void KeepOutOfFirmObstacles(const std::vector<int>& walking);
     void Steer(int slot, float seconds);
     void Halt(int slot, State state);
     void MoveObject(int slot, float seconds);

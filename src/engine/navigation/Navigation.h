@@ -7,6 +7,7 @@ namespace engine {
 
 class Crowd;
 class NavigationAgent;
+class NavigationObstacle;
 
 /// A scene's navigation mesh and the agents on it: `GetScene().GetSystem<Navigation>()`.
 class Navigation : public System {
@@ -29,6 +30,7 @@ public:
 
 private:
     friend class NavigationAgent;
+    friend class NavigationObstacle;
 
     Crowd& GetCrowd();
 

@@ -48,18 +48,21 @@ void CharacterController::SimpleMove(Vec3 velocity) {
 
     RoundedBox capsule = Capsule();
     const Vec3 start = capsule.center;
-    std::vector<RoundedBox> scenery =
-        GetScene().GetSystem<Physics>()._world->SceneryNear(start, glm::length(move) + _height);
+    PhysicsWorld::Surroundings around =
+        GetScene().GetSystem<Physics>()._world->SolidsNear(start, glm::length(move) + _height);
     // Furniture that has appeared around the character is walked out of: a push might be one through the wall.
-    std::erase_if(scenery,
+    std::erase_if(around.scenery,
                   [&](const RoundedBox& solid) { return glm::length(Flattened(solid.WayOutFor(capsule))) >= _radius; });
+    // Those who jostle come first, so that the scenery has the last word.
+    std::vector<RoundedBox> solids = std::move(around.jostlers);
+    solids.insert(solids.end(), around.scenery.begin(), around.scenery.end());
 
     const float longestStride = _radius / 3;
     const int strides = 1 + static_cast<int>(glm::length(move) / longestStride);
     Vec3 stride = move / static_cast<float>(strides);
     for (int i = 0; i < strides; ++i) {
         capsule.center += stride;
-        if (Settle(capsule, scenery)) {
+        if (Settle(capsule, solids)) {
             _fallSpeed = 0;
             stride.y = 0;
         }

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// An upright capsule that walks: it slides along scenery, climbs kerbs and falls. Loose bodies never stand in its
-/// way, so nothing that is dropped can trap it. Casts do not see it, and others may move its object at any time.
+/// An upright capsule that walks: it slides along scenery, climbs kerbs and falls. Whoever jostles shoves it aside, but
+/// never through scenery. Loose bodies never stand in its way, so nothing that is dropped can trap it. Casts do not see
+/// it, and others may move its object at any time.
 class CharacterController : public Component {
 public:
     /// `center` is the middle of the capsule, from the object's origin.

@@ -22,6 +22,7 @@ struct RaycastHit {
 enum class Solidity {
     Solid,       ///< scenery that stops everything, and bodies that pile up
     SceneryOnly, ///< bodies that are stopped by solid scenery and touch nothing else
+    Jostling,    ///< colliders that move by themselves, such as people, and shove characters aside
     Intangible,
 };
 

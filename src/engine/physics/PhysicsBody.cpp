@@ -79,6 +79,10 @@ bool PhysicsBody::IsScenery() const {
     return !_form.loose && IsSolid();
 }
 
+bool PhysicsBody::IsJostling() const {
+    return _twin && !_form.loose && _world.solidities[_form.layer] == Solidity::Jostling;
+}
+
 void PhysicsBody::FollowScene() {
     // The object may have been given its other components after the collider.
     const bool isNew = !std::exchange(_introduced, true);

@@ -30,6 +30,8 @@ public:
     bool IsAwake() const;
     /// Solid, and not moved by the simulation.
     bool IsScenery() const;
+    /// Shoves characters, and is not moved by the simulation.
+    bool IsJostling() const;
     /// How many objects are above its own.
     int Depth() const { return _depth; }
 

@@ -158,21 +158,23 @@ std::optional<RaycastHit> PhysicsWorld::Cast(Vec3 from, Vec3 to, float radius, c
     return hitOf(result, result.m_collisionObject);
 }
 
-std::vector<RoundedBox> PhysicsWorld::SceneryNear(Vec3 point, float distance) {
+PhysicsWorld::Surroundings PhysicsWorld::SolidsNear(Vec3 point, float distance) {
     struct Collector : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
             if (const PhysicsBody& body = BodyOf(proxy->m_clientObject); body.IsScenery()) {
-                shapes.push_back(body.Shape());
+                found.scenery.push_back(body.Shape());
+            } else if (body.IsJostling()) {
+                found.jostlers.push_back(body.Shape());
             }
             return true;
         }
 
-        std::vector<RoundedBox> shapes;
+        Surroundings found;
     } collector;
 
     FollowScene();
     _parts->broadphase.aabbTest(ToBullet(point - distance), ToBullet(point + distance), collector);
-    return std::move(collector.shapes);
+    return std::move(collector.found);
 }
 
 Vec3 PhysicsWorld::WayOutOfScenery(btRigidBody& twin) {

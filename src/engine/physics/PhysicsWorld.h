@@ -40,7 +40,12 @@ public:
 
     /// A ray when the radius is 0.
     std::optional<RaycastHit> Cast(Vec3 from, Vec3 to, float radius, const Filter& filter);
-    std::vector<RoundedBox> SceneryNear(Vec3 point, float distance);
+    struct Surroundings {
+        std::vector<RoundedBox> scenery;
+        std::vector<RoundedBox> jostlers;
+    };
+    /// What stands in a character's way.
+    Surroundings SolidsNear(Vec3 point, float distance);
     /// The move that ends a body's deepest overlap with scenery; zero when there is none.
     Vec3 WayOutOfScenery(btRigidBody& twin);
 

@@ -1,7 +1,9 @@
 #include "engine/navigation/Navigation.h"
 
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationObstacle.h"
 #include "engine/navigation/NavigationSource.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "tests/support/EngineTest.h"
@@ -128,6 +130,40 @@ TEST_P(NavigationTest, AgentsWithRoomStepAroundEachOther) {
             return east.RemainingDistance() + west.RemainingDistance() < 0.1f;
         },
         11 / GetParam()));
+}
+
+TEST_P(NavigationTest, AgentsStepAroundAnObstacleAndPassThroughOneThatStandsInTheDoor) {
+    auto& obstacle = Scene().AddObject("Obstacle", {0, 0, -3}).Add<NavigationObstacle>(0.4f);
+    NavigationAgent& agent = AddAgent({-4, 0, -3});
+    agent.SetDestination({4, 0, -3});
+    float nearest = INFINITY;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            nearest = std::min(nearest, glm::distance(agent.Object().Position(), obstacle.Object().Position()));
+            return agent.RemainingDistance() < 0.01f;
+        },
+        10 / GetParam()));
+    EXPECT_GT(nearest, 0.6f);
+
+    obstacle.Object().SetPosition({4, 0, 0});
+    agent.SetDestination({4, 0, 3});
+    Play(12);
+    EXPECT_TRUE(Near(agent.Object().Position(), {4, 0, 3}, 0.03f));
+}
+
+TEST_P(NavigationTest, NobodyWalksThroughACharacterThatIsSwitchedOffUntilItIsSwitchedOn) {
+    SceneObject& player = Scene().AddObject("Player", {4, 0, 0});
+    player.Add<NavigationObstacle>(0.4f);
+    auto& character = player.Add<CharacterController>(0.4f, 1.8f, UP * 0.9f);
+    character.SetEnabled(false);
+    NavigationAgent& agent = AddAgent({4, 0, -3});
+    agent.SetDestination({4, 0, 3});
+    EXPECT_FALSE(WaitUntil([&] { return glm::distance(agent.Object().Position(), player.Position()) < 0.69f; },
+                           12 / GetParam()));
+
+    character.SetEnabled(true);
+    Play(8);
+    EXPECT_TRUE(Near(agent.Object().Position(), {4, 0, 3}, 0.03f));
 }
 
 } // namespace

@@ -168,6 +168,28 @@ TEST_P(PhysicsTest, FurnitureThatAppearsAroundACharacterDoesNotSqueezeThemThroug
     EXPECT_TRUE(player.Object().Position().x > 1.3f && player.Object().Position().z < 1.71f);
 }
 
+TEST_P(PhysicsTest, SomeoneWhoJostlesStopsACharacterAndShovesThemAsideButNeverThroughAWall) {
+    CharacterController& player = AddPlayer({0, 0, 0});
+    SceneObject& person = Scene().AddObject("Person", {0.2f, 0, -2});
+    person.SetLayer(LayerNamed("Person"));
+    World().SetSolidity(person.Layer(), Solidity::Jostling);
+    person.Add<CapsuleCollider>(0.3f, 1.8f, UP * 0.9f);
+    SceneObject& box = AddBox({0.2f, 0, 1});
+
+    Walk(player, {0, 0, -2}, 1);
+    EXPECT_NEAR(glm::distance(player.Object().Position(), person.Position()), 0.6f, 0.01f);
+
+    for (float seconds = 0; seconds < 4; seconds += FRAME * GetParam()) {
+        person.SetPosition(person.Position() + FORWARD * FRAME * GetParam());
+        Walk(player, Vec3(0), FRAME * GetParam());
+        ASSERT_LT(player.Object().Position().z, 1.71f);
+        if (person.Position().z < 1) {
+            ASSERT_GT(glm::distance(player.Object().Position(), person.Position()), 0.59f);
+        }
+    }
+    EXPECT_TRUE(Near(box.Position(), {0.2f, 0, 1}, 0.01f));
+}
+
 TEST_P(PhysicsTest, ARagdollIsThrownBackBendsOneWayAndPushesNoBox) {
     SceneObject& box = AddBox({0, 0, -1});
     SceneObject& hips = Scene().AddObject("Hips", {0, 1, 0}, {0, 30, 0});
