@@ -22,6 +22,9 @@ constexpr float AIMED = 0.15f;    // degrees
 constexpr float FASTEST_TURN = 9; // degrees a frame
 constexpr float TURN_GAIN = 0.2f; // of the remaining angle, each frame
 constexpr int STUCK_FRAMES = 90;
+/// Held up this long, the pilot looks for a way round the people who stand about.
+constexpr int HELD_UP_FRAMES = 20;
+constexpr int MOST_WAYS_ROUND = 3;
 
 } // namespace
 
@@ -33,9 +36,11 @@ Pilot::Pilot(Session& session)
 
 void Pilot::WalkTo(Vec3 place, Vec3 view) {
     float nearest = INFINITY;
+    int waysRound = 0;
     for (int framesWithoutProgress = 0; framesWithoutProgress < STUCK_FRAMES; ++framesWithoutProgress) {
         const float left = Steer(place);
         if (left < ARRIVED) {
+            _roundPeople.reset();
             LetGo();
             return;
         }
@@ -43,9 +48,15 @@ void Pilot::WalkTo(Vec3 place, Vec3 view) {
             nearest = left;
             framesWithoutProgress = 0;
         }
+        if (framesWithoutProgress == HELD_UP_FRAMES && waysRound < MOST_WAYS_ROUND) {
+            _roundPeople = _sightlines.MeshRoundPeople();
+            nearest = INFINITY;
+            ++waysRound;
+        }
         Turn(view);
         _session.Step();
     }
+    _roundPeople.reset();
     LetGo();
     const Vec3 stuckAt = Position();
     BackOut();
@@ -55,7 +66,7 @@ void Pilot::WalkTo(Vec3 place, Vec3 view) {
 
 void Pilot::BackOut() {
     constexpr std::array KEYS{Key::S, Key::A, Key::W, Key::D};
-    const auto isOnTheMesh = [this] { return _sightlines.Mesh().NearestPosition(Position(), 0.1f).has_value(); };
+    const auto isOnTheMesh = [this] { return Mesh().NearestPosition(Position(), 0.1f).has_value(); };
     for (const Key key : KEYS) {
         if (!isOnTheMesh()) {
             const HeldKey held(_session, key);
@@ -118,7 +129,7 @@ Vec2 Pilot::View() const {
 }
 
 float Pilot::Steer(Vec3 place) {
-    const std::vector<Vec3> corners = _sightlines.Mesh().FindPath(Position(), place);
+    const std::vector<Vec3> corners = Mesh().FindPath(Position(), place);
     if (corners.empty()) {
         return INFINITY;
     }
@@ -155,6 +166,10 @@ float Pilot::Turn(Vec3 point) {
         _rightThumb.Lift();
     }
     return glm::length(miss);
+}
+
+const NavigationMesh& Pilot::Mesh() const {
+    return _roundPeople ? *_roundPeople : _sightlines.Mesh();
 }
 
 void Pilot::Grip(Finger& thumb, const SceneObject& control) {

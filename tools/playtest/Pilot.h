@@ -37,12 +37,15 @@ private:
     float Turn(engine::Vec3 point);
     /// Of a gap too narrow for the mesh, where the nearest way may be on the far side of something.
     void BackOut();
+    const engine::NavigationMesh& Mesh() const;
     void Grip(Finger& thumb, const engine::SceneObject& control);
 
     Session& _session;
     const Club& _club;
     Controls _controls;
     Sightlines _sightlines;
+    /// While people stand in the way.
+    std::unique_ptr<engine::NavigationMesh> _roundPeople;
     const engine::SceneObject& _joystick;
     const engine::SceneObject& _lookZone;
     Finger _leftThumb;

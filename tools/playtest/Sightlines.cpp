@@ -14,7 +14,7 @@ namespace {
 using namespace engine;
 
 /// Wider than the player, who cuts corners a little.
-constexpr float WALKER_RADIUS = 0.4f;
+constexpr float WALKER_RADIUS = 0.5f;
 /// Metres from a thing to the places that are tried for standing, nearest first.
 constexpr float STANDING_DISTANCES[] = {1.2f, 1.8f, 2.5f};
 /// How much of the crosshair's range is relied on.
@@ -54,6 +54,16 @@ NavigationGeometry PlayersGeometry(const Club& club) {
 } // namespace
 
 Sightlines::Sightlines(const Club& club) : _club(club), _mesh(PlayersGeometry(club), WALKER_RADIUS) {}
+
+std::unique_ptr<NavigationMesh> Sightlines::MeshRoundPeople() const {
+    NavigationGeometry geometry = _mesh.Geometry();
+    for (const Collider* body : _club.scene.FindAll<CapsuleCollider>()) {
+        if (body->IsRunning() && body->Object().Layer() == LayerNamed("Person")) {
+            geometry.obstacles.push_back(glm::scale(glm::translate(Mat4(1), body->WorldCenter()), body->Size()));
+        }
+    }
+    return std::make_unique<NavigationMesh>(std::move(geometry), WALKER_RADIUS);
+}
 
 std::optional<Vec3> Sightlines::AimFrom(Vec3 stand, const SceneObject& object) const {
     return Aim(stand, object, false);

@@ -17,6 +17,8 @@ public:
     explicit Sightlines(const Club& club);
 
     const engine::NavigationMesh& Mesh() const { return _mesh; }
+    /// The same, with everyone who stands about now in the way: the player cannot walk through people.
+    std::unique_ptr<engine::NavigationMesh> MeshRoundPeople() const;
     /// Where to look so that the crosshair is on the object, for a player standing there; none if it is hidden or far.
     std::optional<engine::Vec3> AimFrom(engine::Vec3 stand, const engine::SceneObject& object) const;
     /// The one with the shortest walk. With `throughClutter`, what the player can clear away hides nothing.

@@ -3,6 +3,7 @@
 #include "content/catalogue/Sounds.h"
 #include "content/screens/ScreenScaled.h"
 #include "content/world/Layout.h"
+#include "engine/navigation/NavigationObstacle.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float BODY_RADIUS = 0.28f;
+constexpr float BODY_RADIUS = 0.4f;
 constexpr float BODY_HEIGHT = 1.75f;
 constexpr Vec3 BODY_CENTRE{0, BODY_HEIGHT / 2, 0};
 constexpr float BODY_MASS = 70;
@@ -47,6 +48,7 @@ void AddPlayer(Scene& scene, Image& crosshair) {
     body.Add<CharacterController>(BODY_RADIUS, BODY_HEIGHT, BODY_CENTRE);
     body.Add<CapsuleCollider>(BODY_RADIUS, BODY_HEIGHT, BODY_CENTRE);
     body.Add<RigidBody>(BODY_MASS);
+    body.Add<NavigationObstacle>(BODY_RADIUS);
 
     SceneObject& eyes = body.AddChild("Eyes", UP * EYE_HEIGHT);
     eyes.SetLayer(DEFAULT_LAYER);

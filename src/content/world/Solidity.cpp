@@ -9,9 +9,10 @@ using namespace engine;
 
 void SetLayerSolidity(Scene& scene) {
     auto& physics = scene.GetSystem<Physics>();
-    for (const char* layer : {"Player", "Person", "Litter"}) {
+    for (const char* layer : {"Player", "Litter"}) {
         physics.SetSolidity(LayerNamed(layer), Solidity::Intangible);
     }
+    physics.SetSolidity(LayerNamed("Person"), Solidity::Jostling);
     physics.SetSolidity(LayerNamed("Ragdoll"), Solidity::SceneryOnly);
 }
 

@@ -6,7 +6,8 @@ class Scene;
 
 namespace content {
 
-/// Says what bumps into what: people, ragdolls and litter never push or trap the player or a box.
+/// Says what bumps into what: ragdolls and litter never push or trap the player or a box, and people shove the player
+/// aside but never through a wall.
 void SetLayerSolidity(engine::Scene& scene);
 
 } // namespace content
