@@ -10,8 +10,8 @@
 ///     +-----------------------------------------+
 ///     | components    [3]    [4]    [5]    [6]  |
 ///     | cart products                        [7]|
-///     | racks    broom ==divider==              |
-///     | racks          [1]    [2]            [8]|
+///     | racks    broom                          |
+///     | racks          [1] ## [2]            [8]|
 ///     | racks   bat                             |
 ///     | admin   |c| desk queue                  |
 ///     |         |c| checkout queue         sofa |
@@ -61,9 +61,9 @@ inline constexpr std::array<Pose, 8> TABLES{{
     {{6.0f, 0, 7.5f}, 90},
     {{6.0f, 0, 5.3f}, 90},
 }};
-/// The planter behind the first two tables.
-inline constexpr Pose DIVIDER{{0.2f, 0, 6.85f}, 0};
-inline constexpr Vec3 DIVIDER_SIZE{4.4f, 1.0f, 0.36f};
+/// The planter between the first two tables, as deep as their desks. They stand free, and are reached from either side.
+inline constexpr Pose PLANTER{{(TABLES[0].position.x + TABLES[1].position.x) / 2, 0, TABLES[0].position.z}, 0};
+inline constexpr Vec3 PLANTER_SIZE{TABLES[1].position.x - TABLES[0].position.x - DESK_SIZE.x - 0.1f, 1.0f, DESK_SIZE.z};
 /// Wholly within reach from where the player starts, so that the first thing a newcomer aims at answers wherever it
 /// is aimed at.
 inline constexpr Pose MONITOR_BOX{{1.8f, 0, 4.8f}, -15};

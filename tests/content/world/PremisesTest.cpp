@@ -65,6 +65,15 @@ TEST_F(PremisesTest, CustomersGetNearEnoughToSitDownWithoutWalkingThroughDeskOrC
     }
 }
 
+TEST_F(PremisesTest, TheFirstTwoTablesCanBeWalkedUpToFromBehindToo) {
+    constexpr Vec3 BEHIND_THE_DESK{0, 0, DESK_SIZE.z / 2 + 0.45f};
+    for (const Pose& table : {TABLES[0], TABLES[1]}) {
+        for (const float along : {-0.5f, 0.0f, 0.5f}) {
+            EXPECT_LT(Miss(table.ToWorld(BEHIND_THE_DESK + RIGHT * along * DESK_SIZE.x)), 0.05f);
+        }
+    }
+}
+
 TEST_F(PremisesTest, EveryPlaceThatPeopleAreSentToCanBeReached) {
     std::vector<Vec3> places{ENTRANCE, PLAYER_START.position, SHOP_EXIT.position};
     for (const auto& poses : std::initializer_list<std::span<const Pose>>{DESK_QUEUE, CHECKOUT_QUEUE,

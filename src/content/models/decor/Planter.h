@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// A long slatted box of plants that stands on the origin and parts the room.
+/// A slatted box of plants that stands on the origin. Its slats face -z and +z.
 Model PlanterModel(Vec3 size);
 
 } // namespace content

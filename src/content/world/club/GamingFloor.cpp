@@ -72,13 +72,13 @@ void AddHangingNumber(const Scenery& bay, int number, Color neon) {
     bay.Put("Number", {{0, NUMBER_HEIGHT, 0.5f}}).Show(sign).Halo({0, 0, 0}, neon.WithAlpha(0.3f), 0.45f);
 }
 
-void AddDivider(const Scenery& club) {
+void AddPlanter(const Scenery& club) {
     Model strips;
-    strips.Box({DIVIDER_SIZE.x - 0.12f, 0.02f, 0.02f}, NEON_VIOLET).Glow().At(0, 0.93f, DIVIDER_SIZE.z / 2).MirrorZ();
-    const Scenery divider = club.Put("Divider", DIVIDER).Show(PlanterModel(DIVIDER_SIZE)).Show(strips);
-    divider.Solid(DIVIDER_SIZE);
+    strips.Box({PLANTER_SIZE.x - 0.12f, 0.02f, 0.02f}, NEON_VIOLET).Glow().At(0, 0.93f, PLANTER_SIZE.z / 2).MirrorZ();
+    const Scenery planter = club.Put("Planter", PLANTER).Show(PlanterModel(PLANTER_SIZE)).Show(strips);
+    planter.Solid(PLANTER_SIZE);
     for (float z : {-0.35f, 0.35f}) {
-        divider.Lamp({0, 0.85f, z}, {.color = NEON_VIOLET, .intensity = 0.1f, .range = 2, .length = DIVIDER_SIZE.x});
+        planter.Lamp({0, 0.85f, z}, {.color = NEON_VIOLET, .intensity = 0.1f, .range = 2, .length = PLANTER_SIZE.x});
     }
 }
 
@@ -128,7 +128,7 @@ void AddGamingFloor(const Scenery& club) {
         }
         AddDownlight(club, TABLES[index].ToWorld(LIT_SPOT), 2.2f);
     }
-    AddDivider(club);
+    AddPlanter(club);
     AddCoveLights(club);
     AddHoneycomb(club, TABLES[0].ToWorld(LIT_SPOT), 7);
     AddHoneycomb(club, {0.9f, 0, 2.85f}, 5);
