@@ -1,5 +1,6 @@
 #include "content/world/Layout.h"
 #include "engine/render/OffscreenView.h"
+#include "engine/render/Parallel.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "playtest/Counter.h"
@@ -26,6 +27,10 @@ float Milliseconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+float Milliseconds(std::chrono::nanoseconds time) {
+    return std::chrono::duration<float, std::milli>(time).count();
 }
 
 float Percentile(std::vector<float> times, int percent) {
@@ -129,11 +134,18 @@ void PlayBench(Session& session, Report& report) {
     std::vector<float> steps;
     std::vector<float> frames;
     std::vector<float> emptyFrames;
+    // Processor time, of the thread that steps and draws and of those that compose for it.
+    std::vector<float> onMain;
+    std::vector<float> composing;
     RenderStats most;
     for (int frame = 0; frame < FRAMES; ++frame) {
         RenderStats stats;
+        const auto mainBefore = ThreadCpuTime();
+        const auto elsewhereBefore = CpuTimeElsewhere();
         steps.push_back(Milliseconds([&] { session.Step(); }));
         frames.push_back(steps.back() + Milliseconds([&] { stats = session.View().Draw(session.GetClub().scene); }));
+        onMain.push_back(Milliseconds(ThreadCpuTime() - mainBefore));
+        composing.push_back(Milliseconds(CpuTimeElsewhere() - elsewhereBefore));
         most = {std::max(most.drawCalls, stats.drawCalls), std::max(most.triangles, stats.triangles)};
     }
     for (int frame = 0; frame < FRAMES; ++frame) {
@@ -144,6 +156,8 @@ void PlayBench(Session& session, Report& report) {
                    {"frame_ms", Rounded(Percentile(frames, 50))},
                    {"frame_p99_ms", Rounded(Percentile(frames, 99))},
                    {"empty_frame_ms", Rounded(Percentile(emptyFrames, 50))},
+                   {"main_ms", Rounded(Percentile(onMain, 50))},
+                   {"compose_ms", Rounded(Percentile(composing, 50))},
                    {"draw_calls", most.drawCalls},
                    {"triangles", most.triangles},
                    {"peak_rss_mb", PeakMemoryMb()}});

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <future>
-#include <utility>
 
 namespace engine {
 
@@ -11,8 +11,11 @@ namespace engine {
 void ParallelFor(std::size_t count, const std::function<void(std::size_t index)>& work);
 
 /// Starts `work` on another core. The result waits for it, at the latest when it is destroyed.
-inline std::future<void> Meanwhile(std::function<void()> work) {
-    return std::async(std::launch::async, std::move(work));
-}
+std::future<void> Meanwhile(std::function<void()> work);
+
+/// The processor time that the calling thread has had so far.
+std::chrono::nanoseconds ThreadCpuTime();
+/// The processor time that the other cores have spent so far on work handed to them by the two above, once it is done.
+std::chrono::nanoseconds CpuTimeElsewhere();
 
 } // namespace engine
