@@ -78,29 +78,43 @@ public:
         }
         _stats = {};
         const std::optional<View> view = MainView(scene, antialiasing);
-        auto backdrop = view ? Meanwhile([&] { _composer->ComposeBackdrop(_backdrop, *view); }) : std::future<void>();
+        const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
+        const Gizmos gizmos = view && _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos();
         CanvasDrawList canvases;
-        if (const auto& fill = scene.GetSystem<CanvasSource>().fill) {
-            fill(canvases);
+        bool covered = true;
+        // Only that core reads the scene until the canvases are laid out and the rest of the world is composed.
+        auto rest = Meanwhile([&] {
+            if (const auto& fill = scene.GetSystem<CanvasSource>().fill) {
+                fill(canvases);
+            }
+            covered = DropWhatIsCovered(canvases, Screen::Size()) || !view;
+            if (!covered) {
+                _composer->ComposeRest(_rest, *view, std::move(canvases.world), gizmos);
+            }
+        });
+        std::future<void> backdrop;
+        std::future<void> trimmings;
+        if (view) {
+            backdrop = Meanwhile([&] { _composer->ComposeBackdrop(_backdrop, *view); });
+            trimmings = Meanwhile([&] { _composer->ComposeTrimmings(_trimmings, *view); });
         }
-        if (DropWhatIsCovered(canvases, Screen::Size()) || !view) {
+        // The scenery is drawn meanwhile, unless the canvases hid the world the last time.
+        const bool drawnAhead = view && !_covered;
+        if (drawnAhead) {
+            DrawScenery(antialiasing, *view, atmosphere, backdrop, trimmings);
+        }
+        rest.get();
+        _covered = covered;
+        if (covered) {
+            _antialiaser.Abandon();
             Clear(Antialiasing::None, colors::BLACK);
         } else {
-            const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
-            const Gizmos gizmos = _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos();
-            // Until the rest is composed, the scene is that core's alone.
-            auto rest = Meanwhile([&] { _composer->ComposeRest(_rest, *view, std::move(canvases.world), gizmos); });
-            auto trimmings = Meanwhile([&] { _composer->ComposeTrimmings(_trimmings, *view); });
-            Clear(antialiasing, atmosphere.haze);
-            _meshes.SetView(*view, atmosphere);
-            backdrop.get();
-            DrawScenery(_backdrop);
-            trimmings.get();
-            rest.get();
+            if (!drawnAhead) {
+                DrawScenery(antialiasing, *view, atmosphere, backdrop, trimmings);
+            }
             // A flush sets the GPU to work while this thread gets on with what follows. Where the cores stand in for
             // it, they must be free by now: whoever is still composing would be pushed aside for milliseconds.
             glFlush();
-            DrawScenery(_trimmings);
             DrawRest(_rest);
         }
         DrawOnScreen(canvases.screen);
@@ -130,6 +144,16 @@ private:
         glDepthMask(GL_TRUE);
         glClearColor(color.r, color.g, color.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+
+    void DrawScenery(Antialiasing antialiasing, const View& view, const Atmosphere& atmosphere,
+                     std::future<void>& backdrop, std::future<void>& trimmings) {
+        Clear(antialiasing, atmosphere.haze);
+        _meshes.SetView(view, atmosphere);
+        backdrop.get();
+        DrawScenery(_backdrop);
+        trimmings.get();
+        DrawScenery(_trimmings);
     }
 
     void DrawScenery(const Frame& frame) {
@@ -188,6 +212,8 @@ private:
     Antialiaser _antialiaser{_stats};
     Ref<SceneIdentity> _composed;
     bool _uploaded = false;
+    /// The canvases hid the whole world in the last frame.
+    bool _covered = false;
     std::optional<FrameComposer> _composer;
     Rehearsal _rehearsal;
     Frame _backdrop;

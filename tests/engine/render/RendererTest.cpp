@@ -118,5 +118,19 @@ TEST_F(RendererTest, CanvasQuadsKeepTheirOrderShapeAndClip) {
     }
 }
 
+TEST_F(RendererTest, AFullScreenCanvasHidesTheWorldFromTheFrameItComesIn) {
+    bool covering = false;
+    Scene().GetSystem<CanvasSource>().fill = [&](CanvasDrawList& list) {
+        if (covering) {
+            list.screen = {{.max = Screen::Size(), .topColor = colors::RED, .bottomColor = colors::RED}};
+        }
+    };
+    for (const bool covered : {false, true, true, false}) {
+        covering = covered;
+        Look();
+        EXPECT_EQ(OnScreen(Screen::Size() / 2.0f), covered ? colors::RED : BLUE) << covered;
+    }
+}
+
 } // namespace
 } // namespace engine

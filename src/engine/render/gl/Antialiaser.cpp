@@ -69,6 +69,13 @@ void Antialiaser::Begin(Antialiasing method, glm::ivec2 size) {
     glViewport(0, 0, drawn.x, drawn.y);
 }
 
+void Antialiaser::Abandon() {
+    if (_method != Antialiasing::None) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _target);
+        _method = Antialiasing::None;
+    }
+}
+
 void Antialiaser::End() {
     if (_method == Antialiasing::None) {
         return;
