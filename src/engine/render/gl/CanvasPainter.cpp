@@ -86,18 +86,36 @@ CanvasPainter::CanvasPainter(GpuTextures& textures, RenderStats& stats)
 void CanvasPainter::Draw(const CanvasMesh& mesh) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    // All the runs go up at once, so that the driver need not look at the vertices' layout again for each.
+    std::size_t quads = 0;
+    for (const CanvasMesh::Run& run : mesh.Runs()) {
+        quads += run.vertices.size() / 4;
+    }
+    if (quads == 0) {
+        return;
+    }
+    MakeRoomFor(quads);
+    _vertices.Resize(quads * 4 * sizeof(CanvasVertex));
+    std::size_t firstQuad = 0;
+    for (const CanvasMesh::Run& run : mesh.Runs()) {
+        _vertices.Write(firstQuad * 4 * sizeof(CanvasVertex), run.vertices);
+        firstQuad += run.vertices.size() / 4;
+    }
+    _vertices.Feed(_indices);
+
+    firstQuad = 0;
     for (const CanvasMesh::Run& run : mesh.Runs()) {
         _programs.Use(TEXTURE * bool(run.texture) | SHAPED * run.shaped);
         if (run.texture) {
             _textures.Bind(0, *run.texture);
         }
-        const std::size_t quads = run.vertices.size() / 4;
-        MakeRoomFor(quads);
-        _vertices.Fill(run.vertices);
-        _vertices.Feed(_indices);
-        glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+        const std::size_t runQuads = run.vertices.size() / 4;
+        // The indices of a quad refer to the four vertices that match its place among them.
+        glDrawElements(GL_TRIANGLES, GLsizei(runQuads * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint32_t)));
+        firstQuad += runQuads;
         ++_stats.drawCalls;
-        _stats.triangles += int(quads * 2);
+        _stats.triangles += int(runQuads * 2);
     }
 }
 

@@ -38,4 +38,14 @@ void GpuBuffer::FillBytes(std::span<const std::byte> bytes) {
     glBufferData(_target, GLsizeiptr(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
 }
 
+void GpuBuffer::Resize(std::size_t bytes) {
+    glBindBuffer(_target, _name);
+    glBufferData(_target, GLsizeiptr(bytes), nullptr, GL_DYNAMIC_DRAW);
+}
+
+void GpuBuffer::WriteBytes(std::size_t offset, std::span<const std::byte> bytes) {
+    glBindBuffer(_target, _name);
+    glBufferSubData(_target, GLintptr(offset), GLsizeiptr(bytes.size()), bytes.data());
+}
+
 } // namespace engine

@@ -29,11 +29,19 @@ public:
     void Fill(const List& list) {
         FillBytes(std::as_bytes(std::span(list)));
     }
+    /// Makes room for `bytes` bytes, to be written by `Write`. What was there before is lost.
+    void Resize(std::size_t bytes);
+    /// Writes over some of the room, from `offset` bytes on.
+    template <class List>
+    void Write(std::size_t offset, const List& list) {
+        WriteBytes(offset, std::as_bytes(std::span(list)));
+    }
     /// Makes these vertices the ones that are drawn, in the order of those indices.
     void Feed(const GpuBuffer& indices) const;
 
 private:
     void FillBytes(std::span<const std::byte> bytes);
+    void WriteBytes(std::size_t offset, std::span<const std::byte> bytes);
 
     unsigned _target;
     unsigned _name = 0;

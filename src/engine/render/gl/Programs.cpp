@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -35,28 +36,37 @@ Programs::Programs(std::string source, std::span<const char* const> switches)
 
 Programs::~Programs() {
     for (const auto& [variant, program] : _programs) {
-        glDeleteProgram(program);
+        glDeleteProgram(program.name);
     }
 }
 
 void Programs::Use(unsigned variant) {
-    unsigned& program = _programs[variant];
-    if (program == 0) {
-        program = Link(variant);
+    Linked& program = _programs[variant];
+    if (program.name == 0) {
+        program.name = Link(variant);
     }
-    glUseProgram(_inUse = program);
+    _inUse = &program;
+    glUseProgram(program.name);
 }
 
-void Programs::Set(const char* name, int value) const {
-    glUniform1i(glGetUniformLocation(_inUse, name), value);
+void Programs::Set(const char* name, int value) {
+    glUniform1i(Location(name), value);
 }
 
-void Programs::Set(const char* name, Vec4 value) const {
-    glUniform4fv(glGetUniformLocation(_inUse, name), 1, &value.x);
+void Programs::Set(const char* name, Vec4 value) {
+    glUniform4fv(Location(name), 1, &value.x);
 }
 
-void Programs::Set(const char* name, const Mat4& value) const {
-    glUniformMatrix4fv(glGetUniformLocation(_inUse, name), 1, GL_FALSE, &value[0].x);
+void Programs::Set(const char* name, const Mat4& value) {
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
+}
+
+int Programs::Location(const char* name) {
+    auto found = _inUse->uniforms.find(std::string_view(name));
+    if (found == _inUse->uniforms.end()) {
+        found = _inUse->uniforms.emplace(name, glGetUniformLocation(_inUse->name, name)).first;
+    }
+    return found->second;
 }
 
 unsigned Programs::Link(unsigned variant) const {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -22,17 +23,24 @@ public:
     void Use(unsigned variant);
 
     // The uniforms of the variant in use. One that it lacks is passed over.
-    void Set(const char* name, int value) const;
-    void Set(const char* name, Vec4 value) const;
-    void Set(const char* name, const Mat4& value) const;
+    void Set(const char* name, int value);
+    void Set(const char* name, Vec4 value);
+    void Set(const char* name, const Mat4& value);
 
 private:
+    struct Linked {
+        unsigned name = 0;
+        /// Where each uniform is, as far as it has been asked for: the driver takes longer to look one up.
+        std::map<std::string, int, std::less<>> uniforms;
+    };
+
     unsigned Link(unsigned variant) const;
+    int Location(const char* name);
 
     std::string _source;
     std::span<const char* const> _switches;
-    std::map<unsigned, unsigned> _programs;
-    unsigned _inUse = 0;
+    std::map<unsigned, Linked> _programs;
+    Linked* _inUse = nullptr;
 };
 
 } // namespace engine
