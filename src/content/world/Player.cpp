@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "game/club/Table.h"
 #include "game/core/InteractController.h"
 #include "game/core/PlayerController.h"
 #include "game/goods/BoxController.h"
@@ -67,6 +68,8 @@ void AddPlayer(Scene& scene, Image& crosshair) {
     auto& interaction = body.Add<game::InteractController>();
     interaction._interactableLayer = LayerMask::Of({"Default", "Person"});
     interaction._interactRange = 3.5f;
+    // A table while a customer sits at it is the largest thing to use.
+    interaction._largestTargetSize = glm::length(game::Table::_colBigSize);
     interaction._crosshair = crosshair;
 }
 

@@ -18,6 +18,9 @@ public:
     /// Of the box around the shape.
     Vec3 Size() const { return _size; }
     Vec3 WorldCenter() const;
+    /// The point of the box around the shape that is nearest to a point in the world, in the world; the point itself
+    /// when it is inside. Exact while no child of a stretched parent is turned.
+    Vec3 NearestPointOfBounds(Vec3 point) const;
 
 protected:
     Collider(Shape shape, Vec3 size, Vec3 center) : _shape(shape), _size(size), _center(center) {}

@@ -69,10 +69,11 @@ public:
     void AddProduct(const ProductData* productData);
     void ShowCleaningSignal();
 
-private:
+    /// The collider while a customer sits at the table.
     static constexpr engine::Vec3 _colBigPos{0, 1.1f, -0.2f};
     static constexpr engine::Vec3 _colBigSize{1.8f, 2.3f, 0.8f};
 
+private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;

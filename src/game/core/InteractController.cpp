@@ -73,10 +73,15 @@ engine::Routine InteractController::CheckRoutine() {
     }
 }
 
+// A target is within reach as a whole or not at all: the far side of a box counts as much as its near side.
 IInteractable* InteractController::FindCandidate() const {
+    const engine::Ray view = _camera->ViewRay();
     const auto hit =
-        GetScene().GetSystem<engine::Physics>().Raycast(_camera->ViewRay(), _interactRange, _interactableLayer);
-    return hit ? hit->collider->Object().Find<IInteractable>() : nullptr;
+        GetScene().GetSystem<engine::Physics>().Raycast(view, _interactRange + _largestTargetSize, _interactableLayer);
+    if (!hit || glm::distance(hit->collider->NearestPointOfBounds(view.origin), view.origin) > _interactRange) {
+        return nullptr;
+    }
+    return hit->collider->Object().Find<IInteractable>();
 }
 
 void InteractController::ChangeTarget(IInteractable* candidate) {

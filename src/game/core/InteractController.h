@@ -19,7 +19,10 @@ class InteractController : public engine::Component {
 public:
     // Set by the scene.
     engine::LayerMask _interactableLayer;
-    float _interactRange = 5; ///< metres
+    float _interactRange = 5; ///< metres to the nearest point of a target
+    /// Metres across the largest target. The ray goes that much beyond the reach, so that a target whose near side is
+    /// within reach is found wherever it shows under the crosshair.
+    float _largestTargetSize = 0;
     engine::Ref<engine::Image> _crosshair;
 
     engine::Ref<IInteractable> CurrentInteractable;

@@ -101,6 +101,19 @@ TEST_P(PhysicsTest, OnlySceneryOnTheGivenLayersStandsBetweenTwoPoints) {
     EXPECT_FALSE(between(2.1f, LayerMask::Of({"Person"})));
 }
 
+TEST_P(PhysicsTest, TheNearestPointOfAColliderFollowsItsObjectsTurnScaleAndCentre) {
+    SceneObject& object = Scene().AddObject("Turned", UP, {0, 90, 0});
+    object.SetLocalScale(Vec3(2));
+    // In the world it spans x -0.2 to 0.2, y 0.5 to 1.5 and z -2 to 0.
+    const Collider& collider = object.Add<BoxCollider>(Vec3(1, 0.5f, 0.2f), RIGHT * 0.5f);
+    for (const auto& [from, nearest] : {std::pair<Vec3, Vec3>{{0, 1, 5}, {0, 1, 0}},
+                                        {{3, 3, -1}, {0.2f, 1.5f, -1}},
+                                        {{-1, 0, -3}, {-0.2f, 0.5f, -2}},
+                                        {{0.1f, 1, -1}, {0.1f, 1, -1}}}) {
+        EXPECT_TRUE(Near(collider.NearestPointOfBounds(from), nearest, 1e-5f));
+    }
+}
+
 TEST_P(PhysicsTest, BoxesPileUpAndFallWhenTheOneBelowIsTaken) {
     SceneObject& lower = AddBox({0, 0.1f, 0});
     SceneObject& upper = AddBox({0, 1, 0});

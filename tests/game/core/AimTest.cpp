@@ -39,6 +39,8 @@ protected:
     struct Tally {
         int seen = 0;
         int missed = 0;
+        float nearest = INFINITY; ///< metres from the eyes to the nearest of them
+        float farthest = 0;
     };
 
     Tally AimAllOver(const SceneObject& object, Vec3 stand, int points) {
@@ -71,6 +73,8 @@ protected:
             player._cameraContainer->SetLocalEuler({view.x, 0, 0});
             Wait(CHECK);
             ++tally.seen;
+            tally.nearest = std::min(tally.nearest, glm::distance(eyes, point));
+            tally.farthest = std::max(tally.farthest, glm::distance(eyes, point));
             const IInteractable* target = The<InteractController>().CurrentInteractable;
             tally.missed += !target || &dynamic_cast<const Component*>(target)->Object() != &object;
         }
@@ -140,6 +144,51 @@ TEST_F(Aim, ABoxOnTheFloorIsTheTargetWhereverItShowsUnderTheCrosshair) {
         const Tally tally = AimAllOver(object, stand, 20);
         EXPECT_EQ(tally.seen, 20);
         EXPECT_EQ(tally.missed, 0);
+    }
+}
+
+TEST_F(Aim, ABoxAtTheEdgeOfReachIsTheTargetAllOverOrNotAtAll) {
+    struct Case {
+        const char* box;
+        float metres; ///< from the box to where the player stands
+        float degrees;
+        bool inReach;
+    };
+    const SceneObject& products = Drop(Cola()).Object();
+    const SceneObject& parts = Drop(Model(ComponentType::Case), FREE_FLOOR + Vec3(-1.5f, 0, 0.5f)).Object();
+    Wait(1);
+    const float reach = The<InteractController>()._interactRange;
+    for (const auto& [box, metres, degrees, inReach] : {Case{"products", 3.1f, 0, true},
+                                                        {"products", 3.3f, 120, true},
+                                                        {"products", 3.6f, 240, false},
+                                                        {"parts", 3.1f, 200, true},
+                                                        {"parts", 3.3f, 80, true},
+                                                        {"parts", 3.6f, 200, false}}) {
+        const SceneObject& object = box == std::string_view("products") ? products : parts;
+        const Vec3 stand = Flattened(object.Position()) + FromEuler({0, degrees, 0}) * FORWARD * metres;
+        SCOPED_TRACE(fmt::format("{} from {} m", box, metres));
+        const Tally tally = AimAllOver(object, stand, 20);
+        EXPECT_EQ(tally.seen, 20);
+        if (inReach) {
+            EXPECT_LT(tally.nearest, reach);
+            EXPECT_GT(tally.farthest, reach) << "the box reaches beyond";
+            EXPECT_EQ(tally.missed, 0);
+        } else {
+            EXPECT_GT(tally.nearest, reach);
+            EXPECT_EQ(tally.missed, tally.seen);
+        }
+    }
+}
+
+TEST_F(Aim, TheRayGoesBeyondReachAsFarAsAnythingThatCanBeUsedIsLarge) {
+    Drop(Cola());
+    Drop(Model(ComponentType::Case));
+    Wait(1);
+    for (const Collider* collider : Scene().FindAll<Collider>()) {
+        if (collider->Object().Find<IInteractable>()) {
+            const Vec3 size = glm::abs(collider->Size() * collider->Object().Scale());
+            EXPECT_LE(glm::length(size), The<InteractController>()._largestTargetSize) << collider->Object().Name();
+        }
     }
 }
 
