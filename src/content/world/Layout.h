@@ -64,9 +64,8 @@ inline constexpr std::array<Pose, 8> TABLES{{
 /// The planter between the first two tables, as deep as their desks. They stand free, and are reached from either side.
 inline constexpr Pose PLANTER{{(TABLES[0].position.x + TABLES[1].position.x) / 2, 0, TABLES[0].position.z}, 0};
 inline constexpr Vec3 PLANTER_SIZE{TABLES[1].position.x - TABLES[0].position.x - DESK_SIZE.x - 0.1f, 1.0f, DESK_SIZE.z};
-/// Wholly within reach from where the player starts, so that the first thing a newcomer aims at answers wherever it
-/// is aimed at.
-inline constexpr Pose MONITOR_BOX{{1.8f, 0, 4.8f}, -15};
+/// Whole in the first view, and within reach of where the player starts.
+inline constexpr Pose MONITOR_BOX{{0.9f, 0, 5.1f}, -15};
 
 // The counter and its queues. The first place of each is at the counter, and the others are staggered so that faces
 // show from there.
