@@ -28,6 +28,8 @@ constexpr float CLIMB_METRES_A_SECOND = 1.5f;
 // An agent is held up when it has come less than this much nearer between two looks.
 constexpr float SECONDS_BETWEEN_LOOKS = 1;
 constexpr float LEAST_PROGRESS = 0.25f;
+/// Not even a character that cannot be shoved aside holds an agent up for longer than this, in seconds.
+constexpr float LONGEST_WAIT = 20;
 
 constexpr unsigned char STEERING = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
@@ -110,6 +112,7 @@ bool Crowd::SetDestination(int slot, Vec3 destination) {
     member.state = State::Walking;
     member.passing = true; // until it is clear of anyone it starts in
     member.heldUp = false;
+    member.heldUpFor = 0;
     member.sinceLastLook = 0;
     member.remainingAtLook = RemainingDistance(slot);
     return true;
@@ -231,6 +234,9 @@ void Crowd::KeepOutOfFirmObstacles(const std::vector<int>& walking) {
             continue;
         }
         for (const int slot : walking) {
+            if (_members[slot].heldUpFor >= LONGEST_WAIT) {
+                continue;
+            }
             dtCrowdAgent& walker = Walker(slot);
             const Vec3 away = Flattened(PositionOf(slot) - PositionOf(obstacle));
             const float apart = glm::length(away);
@@ -258,6 +264,7 @@ void Crowd::Steer(int slot, float seconds) {
     if ((member.sinceLastLook += seconds) >= SECONDS_BETWEEN_LOOKS) {
         const float remaining = RemainingDistance(slot);
         member.heldUp = std::exchange(member.remainingAtLook, remaining) - remaining < LEAST_PROGRESS;
+        member.heldUpFor = member.heldUp ? member.heldUpFor + member.sinceLastLook : 0;
         member.sinceLastLook = 0;
     }
     member.passing = member.heldUp || (member.passing && TouchesAnother(slot));

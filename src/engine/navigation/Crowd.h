@@ -44,6 +44,7 @@ private:
         Vec3 placedAt{0};        ///< where its object was last put, or an obstacle's last seen
         bool passing = false;    ///< takes no notice of the others
         bool heldUp = false;     ///< at the last look at its progress
+        float heldUpFor = 0;     ///< seconds, over the looks since it last made progress
         float sinceLastLook = 0; ///< seconds
         float remainingAtLook = 0;
     };

@@ -17,7 +17,8 @@ public:
     explicit NavigationObstacle(float radius) : _radius(radius) {}
 
     float Radius() const { return _radius; }
-    /// A character that is switched off cannot be shoved aside, so nobody walks through it until it is switched on.
+    /// A character that is switched off cannot be shoved aside, so nobody walks through it until it is switched on, or
+    /// until they have waited for it too long.
     bool IsFirm() const;
 
 private:

@@ -166,4 +166,13 @@ TEST_P(NavigationTest, NobodyWalksThroughACharacterThatIsSwitchedOffUntilItIsSwi
     EXPECT_TRUE(Near(agent.Object().Position(), {4, 0, 3}, 0.03f));
 }
 
+TEST_P(NavigationTest, ACharacterThatStaysSwitchedOffHoldsNobodyUpForGood) {
+    SceneObject& player = Scene().AddObject("Player", {4, 0, 0});
+    player.Add<NavigationObstacle>(0.4f);
+    player.Add<CharacterController>(0.4f, 1.8f, UP * 0.9f).SetEnabled(false);
+    NavigationAgent& agent = AddAgent({4, 0, -3});
+    agent.SetDestination({4, 0, 3});
+    EXPECT_TRUE(WaitUntil([&] { return Near(agent.Object().Position(), {4, 0, 3}, 0.03f); }, 40));
+}
+
 } // namespace
