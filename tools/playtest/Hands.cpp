@@ -1,11 +1,13 @@
 #include "playtest/Hands.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTrigger.h"
 #include "game/club/PCComponent.h"
 #include "playtest/Failure.h"
 #include "playtest/Session.h"
+#include "playtest/Sightlines.h"
 
 namespace playtest {
 namespace {
@@ -162,10 +164,10 @@ bool Hands::Strike(const CustomerNPC& customer, float seconds) {
     const float deadline = Time::Now() + seconds;
     const auto isOver = [&] { return customer.IsDead() || !customer.Object().IsActive() || Time::Now() > deadline; };
     while (_pilot.Pursue(customer.Object(), SWINGING_DISTANCE, isOver)) {
-        // Pressing on a target would put the bat away.
+        // Pressing on a target would put the bat away, and a wall or a window in between stops the swing.
         const auto isBusy = [&] {
             _pilot.Follow(customer.Object());
-            return isOver() || _club.interaction.CurrentInteractable;
+            return isOver() || _club.interaction.CurrentInteractable || IsOutOfSight(customer.Object());
         };
         if (isBusy()) {
             _session.Step();
@@ -175,6 +177,11 @@ bool Hands::Strike(const CustomerNPC& customer, float seconds) {
     }
     _pilot.LetGo();
     return customer.IsDead();
+}
+
+bool Hands::IsOutOfSight(const SceneObject& object) const {
+    return _club.scene.GetSystem<Physics>().IsSceneryBetween(_club.player._cameraContainer->Position(),
+                                                             CentreOf(object), _club.interaction._interactableLayer);
 }
 
 void Hands::Expect(const std::function<bool()>& condition, float seconds, std::string_view what) {

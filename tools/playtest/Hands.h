@@ -43,6 +43,8 @@ public:
 private:
     void Expect(const std::function<bool()>& condition, float seconds, std::string_view what);
     const engine::SceneObject& InteractButton() const;
+    /// Whether scenery stands between the player's eyes and the object.
+    bool IsOutOfSight(const engine::SceneObject& object) const;
 
     Session& _session;
     const Club& _club;
