@@ -74,7 +74,7 @@ void Play(const Options& options) {
         renderer.Prepare(application.GetScene());
     });
     renderer.Rehearse(AntialiasingFor(window));
-    loaded.get();
+    loaded.Wait();
     RunFrames(application, window, renderer);
     // The game saves when it is paused.
     application.SetPaused(engine::PauseReason::Background, true);

@@ -15,7 +15,6 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include <future>
 #include <span>
 #include <utility>
 #include <vector>
@@ -60,13 +59,13 @@ public:
         const auto textures = Texture::Living();
         auto lit = Meanwhile([&] { _composer.emplace(scene, _settings.lightFile); });
         ParallelFor(textures.size(), [&](std::size_t index) { textures[index]->Pixels(); });
-        lit.get();
+        lit.Wait();
         _composed = scene.GetSystem<SceneIdentity>();
         _uploaded = false;
     }
 
     RenderStats Draw(Scene& scene, Antialiasing antialiasing) {
-        std::vector<std::future<void>> decoding;
+        std::vector<Pending> decoding;
         for (const Texture* texture : _textures.BeginFrame()) {
             decoding.push_back(Meanwhile([texture] { texture->Pixels(); }));
         }
@@ -92,8 +91,8 @@ public:
                 _composer->ComposeRest(_rest, *view, std::move(canvases.world), gizmos);
             }
         });
-        std::future<void> backdrop;
-        std::future<void> trimmings;
+        Pending backdrop;
+        Pending trimmings;
         if (view) {
             backdrop = Meanwhile([&] { _composer->ComposeBackdrop(_backdrop, *view); });
             trimmings = Meanwhile([&] { _composer->ComposeTrimmings(_trimmings, *view); });
@@ -103,7 +102,7 @@ public:
         if (drawnAhead) {
             DrawScenery(antialiasing, *view, atmosphere, backdrop, trimmings);
         }
-        rest.get();
+        rest.Wait();
         _covered = covered;
         if (covered) {
             _antialiaser.Abandon();
@@ -146,13 +145,13 @@ private:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
-    void DrawScenery(Antialiasing antialiasing, const View& view, const Atmosphere& atmosphere,
-                     std::future<void>& backdrop, std::future<void>& trimmings) {
+    void DrawScenery(Antialiasing antialiasing, const View& view, const Atmosphere& atmosphere, Pending& backdrop,
+                     Pending& trimmings) {
         Clear(antialiasing, atmosphere.haze);
         _meshes.SetView(view, atmosphere);
-        backdrop.get();
+        backdrop.Wait();
         DrawScenery(_backdrop);
-        trimmings.get();
+        trimmings.Wait();
         DrawScenery(_trimmings);
     }
 

@@ -86,14 +86,14 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
     const Surface shadows = ShadowSprites(_scene, view, _scenery);
     const Surface glows = AirSprites(_scene, view);
 
-    solidsAdded.get();
+    solidsAdded.Wait();
     batcher.Add(frame.shadowSprites, shadows);
     batcher.AddBlended(frame.translucent, world);
     batcher.Add(frame.airSprites, glows);
     Batcher(frame, throughWalls).Add(frame.outlineMask, outlined);
     batcher.AddOpaque(frame.onHand, onHand);
     batcher.AddBlended(frame.onHand, onHand);
-    canvasesAdded.get();
+    canvasesAdded.Wait();
     for (const Gizmos::Segment& segment : gizmos.Segments()) {
         AddScreenLine(frame.gizmos, view, segment.from, segment.to, {segment.color, GIZMO_WIDTH});
     }
