@@ -126,7 +126,7 @@ inline constexpr std::array<Pose, 4> PRODUCT_DELIVERIES{{
 inline constexpr Pose TRASH_CART{{-6.1f, 0, 7.55f}, -90};
 inline constexpr Vec3 TRASH_CART_SIZE{1.1f, 1.1f, 0.75f};
 inline constexpr Pose BAT_STAND{{-3.6f, 0, 3.93f}, 180};
-inline constexpr Pose BROOM_STAND{{-2.23f, 0, 6.85f}, 90};
+inline constexpr Pose BROOM_STAND{{-2.23f, 0, 7.9f}, 90};
 inline constexpr Vec3 TOOL_STAND_SIZE{0.5f, 1.4f, 0.4f};
 
 /// Clear floor, a little above the rugs and markings. The size is along x and z.
