@@ -1,12 +1,15 @@
 #include "tests/support/ClubTest.h"
 
+#include "content/catalogue/Components.h"
 #include "content/world/ClubScene.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/UiQueries.h"
+#include "game/club/Table.h"
 #include "game/core/OpenCloseClub.h"
+#include "game/customers/CustomerNPC.h"
 #include "game/presentation/LocalizationManager.h"
 #include "game/tutorial/OnlineShopPcComponentStep.h"
 #include "game/tutorial/OnlineShopProductStep.h"
@@ -60,6 +63,18 @@ void ClubTest::Mistranslate(const std::function<void(std::string& xml)>& edit) {
 void ClubTest::Save() {
     App().SetPaused(PauseReason::Background, true);
     App().SetPaused(PauseReason::Background, false);
+}
+
+game::CustomerNPC* ClubTest::AwaitCustomer(game::Table& table) {
+    table.PC().AddConfig(&content::ComponentOf(game::ComponentType::Monitor, 1), [] {});
+    const std::vector<game::CustomerNPC*> customers = Scene().FindAll<game::CustomerNPC>();
+    const auto hasCome = [](const game::CustomerNPC* one) {
+        return one->IsRunning() && one->Skin && one->CanInteract();
+    };
+    if (!WaitUntil([&] { return std::ranges::any_of(customers, hasCome); }, 60)) {
+        return nullptr;
+    }
+    return *std::ranges::find_if(customers, hasCome);
 }
 
 Vec3 ClubTest::Ahead(float metres) {

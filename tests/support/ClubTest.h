@@ -4,6 +4,11 @@
 
 #include <functional>
 
+namespace game {
+class CustomerNPC;
+class Table;
+} // namespace game
+
 namespace support {
 
 /// The real club, headless. For tests of the game and content floors.
@@ -25,6 +30,10 @@ protected:
     T& The() {
         return *engine::Ref<T>(Scene().Find<T>());
     }
+
+    /// Makes the table's PC work, which brings customers in, and waits for the first who can be served. None if nobody
+    /// comes within a minute.
+    game::CustomerNPC* AwaitCustomer(game::Table& table);
 
     /// The point under the crosshair, that far from the eyes.
     engine::Vec3 Ahead(float metres);

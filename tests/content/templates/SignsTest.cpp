@@ -1,4 +1,3 @@
-#include "content/catalogue/Components.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rectangle.h"
@@ -6,8 +5,6 @@
 #include "game/customers/ClientUI.h"
 #include "game/customers/CustomerNPC.h"
 #include "tests/support/ClubTest.h"
-
-#include <algorithm>
 
 using namespace engine;
 
@@ -19,12 +16,8 @@ TEST_F(Signs, StayReadableFromAcrossTheClubAndNeverFillTheScreenUpClose) {
     Launch();
     game::Table& table = The<game::Table>();
     table.ShowCleaningSignal();
-    // A working PC brings a customer.
-    table.PC().AddConfig(&content::ComponentOf(game::ComponentType::Monitor, 1), [] {});
-    const std::vector<game::CustomerNPC*> customers = Scene().FindAll<game::CustomerNPC>();
-    const auto hasCome = [](const game::CustomerNPC* one) { return one->IsRunning() && one->CanInteract(); };
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(customers, hasCome); }, 60));
-    const game::CustomerNPC& customer = **std::ranges::find_if(customers, hasCome);
+    const game::CustomerNPC* const customer = AwaitCustomer(table);
+    ASSERT_NE(customer, nullptr);
 
     struct Sign {
         const char* name;
@@ -32,9 +25,9 @@ TEST_F(Signs, StayReadableFromAcrossTheClubAndNeverFillTheScreenUpClose) {
         const Rectangle& face;
     };
     SceneObject& cleaning = *table._cleaningCanvas;
-    SceneObject& bubble = customer._clientUI->Object();
+    SceneObject& bubble = customer->_clientUI->Object();
     for (const Sign& sign : {Sign{"cleaning", cleaning, *cleaning.FindAllBelow<Rectangle>().front()},
-                             Sign{"request", bubble, customer._clientUI->_canvasRequest->Object().Get<Rectangle>()}}) {
+                             Sign{"request", bubble, customer->_clientUI->_canvasRequest->Object().Get<Rectangle>()}}) {
         for (const float metres : {0.5f, 1.2f, 2.5f, 4.0f, 8.0f, 16.0f}) {
             sign.billboard.SetPosition(Ahead(metres));
             Step();

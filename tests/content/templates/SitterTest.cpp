@@ -1,12 +1,9 @@
-#include "content/catalogue/Components.h"
 #include "content/templates/SwivelChair.h"
 #include "game/club/Table.h"
 #include "game/customers/CustomerNPC.h"
 #include "game/customers/PlayGameState.h"
 #include "game/customers/Skin.h"
 #include "tests/support/ClubTest.h"
-
-#include <algorithm>
 
 using namespace engine;
 
@@ -17,13 +14,9 @@ using Sitting = support::ClubTest;
 TEST_F(Sitting, CustomerAndChairTurnAsideToGetInAndOutAndFaceTheDeskBetween) {
     Launch();
     game::Table& table = The<game::Table>();
-    table.PC().AddConfig(&content::ComponentOf(game::ComponentType::Monitor, 1), [] {});
-    const std::vector<game::CustomerNPC*> customers = Scene().FindAll<game::CustomerNPC>();
-    const auto hasCome = [](const game::CustomerNPC* one) {
-        return one->IsRunning() && one->Skin && one->CanInteract();
-    };
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(customers, hasCome); }, 60));
-    game::CustomerNPC& customer = **std::ranges::find_if(customers, hasCome);
+    game::CustomerNPC* const visitor = AwaitCustomer(table);
+    ASSERT_NE(visitor, nullptr);
+    game::CustomerNPC& customer = *visitor;
     customer.OccupiedTable(table);
     customer.ChangeState(customer.PlayGameState());
     customer.GameTimeInMinutes = 4;
