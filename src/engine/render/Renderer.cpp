@@ -11,6 +11,7 @@
 #include "engine/render/gl/CanvasPainter.h"
 #include "engine/render/gl/GpuTextures.h"
 #include "engine/render/gl/MeshPainter.h"
+#include "engine/render/gl/StillPicture.h"
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -46,13 +47,32 @@ std::optional<View> MainView(Scene& scene, Antialiasing antialiasing) {
 } // namespace
 
 class Renderer::Passes {
+    /// How much of what stands still is drawn anew.
+    enum class Still {
+        Unkept,    ///< all of it
+        Kept,      ///< all of it, into a picture that is kept
+        CopiedOut, ///< none: the picture kept is copied
+    };
+
 public:
     explicit Passes(RendererSettings settings) : _settings(std::move(settings)) {}
 
     void Rehearse(Antialiasing antialiasing) {
-        Clear(antialiasing, colors::BLACK);
-        DrawScenery(_rehearsal.GetFrame());
-        DrawRest(_rehearsal.GetFrame());
+        const Frame& frame = _rehearsal.GetFrame();
+        Begin(antialiasing);
+        const bool keeps = antialiasing == Antialiasing::EdgeFilter;
+        if (keeps) {
+            _still.Begin(Screen::Size(), colors::BLACK);
+        } else {
+            ClearBound(colors::BLACK);
+        }
+        DrawScenery(frame);
+        if (keeps) {
+            _still.Keep({}, {});
+            _still.CopyOut();
+            _still.Forget();
+        }
+        DrawRest(frame);
     }
 
     void Prepare(Scene& scene) {
@@ -62,6 +82,7 @@ public:
         lit.Wait();
         _composed = scene.GetSystem<SceneIdentity>();
         _uploaded = false;
+        _still.Forget();
     }
 
     RenderStats Draw(Scene& scene, Antialiasing antialiasing) {
@@ -91,16 +112,31 @@ public:
                 _composer->ComposeRest(_rest, *view, std::move(canvases.world), gizmos);
             }
         });
+        // Behind what moves, a picture is kept once the camera has held still for a frame, and copied while it holds.
+        std::optional<Viewpoint> viewpoint;
+        if (view && antialiasing == Antialiasing::EdgeFilter) {
+            viewpoint = {view->viewProjection, view->eye,         Screen::Size(), atmosphere.haze,
+                         atmosphere.hazeStart, atmosphere.hazeEnd};
+        }
+        Still still = !viewpoint                    ? Still::Unkept
+                      : _still.IsFrom(*viewpoint)   ? Still::CopiedOut
+                      : viewpoint == _lastViewpoint ? Still::Kept
+                                                    : Still::Unkept;
+        _lastViewpoint = viewpoint;
         Pending backdrop;
         Pending trimmings;
-        if (view) {
+        const auto composeScenery = [&] {
             backdrop = Meanwhile([&] { _composer->ComposeBackdrop(_backdrop, *view); });
             trimmings = Meanwhile([&] { _composer->ComposeTrimmings(_trimmings, *view); });
+        };
+        if (view && still != Still::CopiedOut) {
+            composeScenery();
         }
         // The scenery is drawn meanwhile, unless the canvases hid the world the last time.
         const bool drawnAhead = view && !_covered;
         if (drawnAhead) {
-            DrawScenery(antialiasing, *view, atmosphere, backdrop, trimmings);
+            Begin(antialiasing);
+            DrawBehind(still, *view, atmosphere, backdrop, trimmings);
         }
         rest.Wait();
         _covered = covered;
@@ -109,7 +145,24 @@ public:
             Clear(Antialiasing::None, colors::BLACK);
         } else {
             if (!drawnAhead) {
-                DrawScenery(antialiasing, *view, atmosphere, backdrop, trimmings);
+                Begin(antialiasing);
+                DrawBehind(still, *view, atmosphere, backdrop, trimmings);
+            }
+            _meshes.Upload(_rest);
+            if (still == Still::CopiedOut && !_still.Shows(_rest.still)) {
+                // Something that stood still has moved, or something has come to a stop.
+                composeScenery();
+                still = Still::Kept;
+                DrawBehind(still, *view, atmosphere, backdrop, trimmings);
+                _meshes.Upload(_rest);
+            }
+            if (still != Still::CopiedOut) {
+                glDepthRangef(ON_HAND_DEPTH, 1);
+                _meshes.Draw(_rest.stillSolids);
+            }
+            if (still == Still::Kept) {
+                _still.Keep(*viewpoint, _rest.still);
+                _still.CopyOut();
             }
             // A flush sets the GPU to work while this thread gets on with what follows. Where the cores stand in for
             // it, they must be free by now: whoever is still composing would be pushed aside for milliseconds.
@@ -137,18 +190,35 @@ private:
     }
 
     void Clear(Antialiasing antialiasing, Color color) {
+        Begin(antialiasing);
+        ClearBound(color);
+    }
+
+    void Begin(Antialiasing antialiasing) {
         _antialiaser.Begin(antialiasing, Screen::Size());
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
+    }
+
+    static void ClearBound(Color color) {
         glClearColor(color.r, color.g, color.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
-    void DrawScenery(Antialiasing antialiasing, const View& view, const Atmosphere& atmosphere, Pending& backdrop,
-                     Pending& trimmings) {
-        Clear(antialiasing, atmosphere.haze);
+    /// Draws the scenery into what `Begin` bound, or into a picture to keep, or copies the picture kept.
+    void DrawBehind(Still still, const View& view, const Atmosphere& atmosphere, Pending& backdrop,
+                    Pending& trimmings) {
         _meshes.SetView(view, atmosphere);
+        if (still == Still::CopiedOut) {
+            _still.CopyOut();
+            return;
+        }
+        if (still == Still::Kept) {
+            _still.Begin(Screen::Size(), atmosphere.haze);
+        } else {
+            ClearBound(atmosphere.haze);
+        }
         backdrop.Wait();
         DrawScenery(_backdrop);
         trimmings.Wait();
@@ -164,8 +234,8 @@ private:
         _meshes.Draw(frame.sky, MeshPainter::Look::Sky);
     }
 
+    /// `frame` must have been uploaded.
     void DrawRest(const Frame& frame) {
-        _meshes.Upload(frame);
         glDepthRangef(ON_HAND_DEPTH, 1);
         _meshes.Draw(frame.solids);
         _meshes.Draw(frame.shadowSprites, MeshPainter::Look::Shadow);
@@ -209,6 +279,8 @@ private:
     MeshPainter _meshes{_textures, _stats};
     CanvasPainter _canvases{_textures, _stats};
     Antialiaser _antialiaser{_stats};
+    StillPicture _still{_stats};
+    std::optional<Viewpoint> _lastViewpoint;
     Ref<SceneIdentity> _composed;
     bool _uploaded = false;
     /// The canvases hid the whole world in the last frame.

@@ -24,6 +24,7 @@ protected:
     }
 
     void Look() { _picture = view.Capture(Scene(), Antialiasing::EdgeFilter); }
+    const std::vector<Pixel>& Picture() const { return _picture->Pixels(); }
     Color OnScreen(Vec2 pixel) const {
         return _picture->ColorAt(Vec2(pixel.x, Screen::Size().y - pixel.y) / Screen::Size());
     }
@@ -88,9 +89,46 @@ TEST_F(RendererTest, MovingMeshesShareOneDrawCall) {
     for (int index = 1; index <= 20; ++index) {
         AddGlowingBox({0.1f * float(index), 0, 4}, Vec3(0.1f), colors::GREEN);
     }
+    // Were the camera still, the second frame would keep a picture of the wall.
+    camera.Object().SetPosition({0, 0.01f, 0});
     const RenderStats many = view.Draw(Scene());
     EXPECT_EQ(many.drawCalls, one.drawCalls);
     EXPECT_GT(many.triangles, one.triangles);
+}
+
+TEST_F(RendererTest, AStillViewLooksTheSameDrawnFromItsKeptPicture) {
+    SceneObject& mover = AddGlowingBox({0.5f, 0, 5.9f}, Vec3(1), colors::RED);
+    mover.Add<Outline>(colors::GREEN);
+    SceneObject& stander = AddGlowingBox({-1, -0.5f, 5.9f}, Vec3(1), colors::GREEN);
+    // The camera holds still elsewhere long enough for a picture to be kept there, and the first frame back is
+    // drawn afresh.
+    const auto lookAfresh = [&] {
+        const std::vector<Pixel> kept = Picture();
+        camera.Object().SetPosition({0, 0.01f, 0});
+        Look();
+        Look();
+        camera.Object().SetPosition({0, 0, 0});
+        Look();
+        return kept == Picture();
+    };
+    Look();
+    Look();
+    Look();
+    EXPECT_TRUE(lookAfresh());
+    Look();
+    mover.SetPosition({0.3f, 0.2f, 5.8f});
+    Look();
+    EXPECT_TRUE(lookAfresh());
+    for (int frame = 0; frame < 40; ++frame) {
+        Look();
+    }
+    EXPECT_TRUE(lookAfresh());
+    for (int frame = 0; frame < 40; ++frame) {
+        Look();
+    }
+    stander.SetPosition({-1.2f, -0.4f, 5.9f});
+    Look();
+    EXPECT_TRUE(lookAfresh());
 }
 
 TEST_F(RendererTest, CanvasQuadsKeepTheirOrderShapeAndClip) {

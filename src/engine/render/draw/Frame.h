@@ -4,9 +4,22 @@
 #include "engine/render/draw/Surface.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+class MeshRenderer;
+
+/// What went into the scenery and the still solids, to tell when a picture kept of them is out of date.
+struct StillContent {
+    /// The versions of the scenery's textures, added up.
+    unsigned sceneryTextures = 0;
+    /// Each renderer whose surfaces are among the still solids, and the frame since which they have stayed the same.
+    std::vector<std::pair<const MeshRenderer*, std::uint64_t>> renderers;
+
+    bool operator==(const StillContent&) const = default;
+};
 
 /// One draw call's run of `Frame::indices`.
 struct Batch {
@@ -28,6 +41,9 @@ struct Frame {
 
     std::vector<Batch> scenery;
     std::vector<Batch> sky;
+    /// The opaque things that have stood still for a while. They are drawn before all that moves.
+    std::vector<Batch> stillSolids;
+    StillContent still;
     std::vector<Batch> solids;
     /// Sprites are soft discs, with the disc's centre at uv (0, 0) and its rim 1 away.
     std::vector<Batch> shadowSprites;

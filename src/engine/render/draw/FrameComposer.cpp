@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -67,17 +68,29 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
             world.push_back(&surface);
         }
     }
+    Batcher::Surfaces still;
     Batcher::Surfaces onHand;
-    _moving.ForgetDestroyed();
+    frame.still.sceneryTextures = _scenery.TextureVersions();
+    _moving.BeginFrame();
     for (const MeshRenderer* renderer : MeshRenderer::RunningIn(_scene)) {
-        if (!renderer->IsStatic()) {
-            for (const Surface& surface : _moving.SurfacesOf(*renderer, view)) {
-                (renderer->Object().Layer() == ON_HAND_LAYER ? onHand : world).push_back(&surface);
-            }
+        if (renderer->IsStatic()) {
+            continue;
+        }
+        const std::span<const Surface> surfaces = _moving.SurfacesOf(*renderer, view);
+        const bool inHand = renderer->Object().Layer() == ON_HAND_LAYER;
+        const std::optional<std::uint64_t> stillSince = _moving.StillSince(*renderer);
+        if (stillSince && !inHand && !surfaces.empty()) {
+            frame.still.renderers.emplace_back(renderer, *stillSince);
+        }
+        for (const Surface& surface : surfaces) {
+            (inHand ? onHand : stillSince && !surface.style.blended ? still : world).push_back(&surface);
         }
     }
     Batcher batcher(frame, view);
-    auto solidsAdded = Meanwhile([&] { batcher.AddOpaque(frame.solids, world); });
+    auto solidsAdded = Meanwhile([&] {
+        batcher.AddOpaque(frame.stillSolids, still);
+        batcher.AddOpaque(frame.solids, world);
+    });
     const View throughWalls = view.ThroughWalls();
     Batcher::Surfaces outlined;
     for (const Outline* outline : Outline::RunningIn(_scene)) {

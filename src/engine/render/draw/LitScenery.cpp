@@ -89,9 +89,22 @@ LitScenery::LitScenery(const Scenery& scenery, BakedLight light, const Interior&
             surface.firstVertex = vertexCount;
             vertexCount += surface.vertices.size();
             surface.side = place.side;
+            for (const Texture* texture : {surface.style.lightmap, surface.style.texture, surface.style.emissionMap}) {
+                if (texture && std::ranges::find(_textures, texture) == _textures.end()) {
+                    _textures.push_back(texture);
+                }
+            }
             _pieces.push_back({std::move(surface), place.layer});
         }
     }
+}
+
+unsigned LitScenery::TextureVersions() const {
+    unsigned sum = 0;
+    for (const Texture* texture : _textures) {
+        sum += texture->Version();
+    }
+    return sum;
 }
 
 std::vector<DrawVertex> LitScenery::Vertices() const {

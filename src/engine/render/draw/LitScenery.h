@@ -30,12 +30,15 @@ public:
     std::vector<DrawVertex> Vertices() const;
     const std::vector<Piece>& Pieces() const { return _pieces; }
     const LightProbes& Probes() const { return _probes; }
+    /// Those of the textures that it is drawn with, added up: they rise when any of them changes.
+    unsigned TextureVersions() const;
 
     /// The height of the floor, pavement or table top below a point, if there is one within `reach` metres.
     std::optional<float> GroundBelow(Vec3 point, float reach) const;
 
 private:
     std::vector<Piece> _pieces;
+    std::vector<const Texture*> _textures;
     TexturePtr _lightmap;
     LightProbes _probes;
     RayTracer _ground;

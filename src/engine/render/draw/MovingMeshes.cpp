@@ -15,6 +15,8 @@ namespace {
 constexpr float WIDE = 1.2f;
 /// No side of a moving thing is darker than this, so it can be made out anywhere.
 constexpr Vec3 LEAST_BRIGHTNESS{0.5f, 0.48f, 0.56f};
+/// Frames in which a mesh must stay as it is before it counts as still.
+constexpr std::uint64_t STILL_FRAMES = 30;
 /// Tells the sides apart even where the light comes evenly from all around.
 constexpr float SIDE_CONTRAST[6] = {0.95f, 1.0f, 1.06f, 0.8f, 1.04f, 1.09f};
 
@@ -27,7 +29,22 @@ LightCube Modelled(LightCube cube) {
     return cube;
 }
 
+unsigned TextureVersions(const std::vector<MaterialPtr>& materials) {
+    unsigned sum = 0;
+    for (const MaterialPtr& material : materials) {
+        for (const TexturePtr& texture : {material->texture, material->emissionMap}) {
+            sum += texture ? texture->Version() : 0;
+        }
+    }
+    return sum;
+}
+
 } // namespace
+
+void MovingMeshes::BeginFrame() {
+    ++_frame;
+    std::erase_if(_posed, [](const auto& entry) { return !entry.second.renderer; });
+}
 
 std::span<const Surface> MovingMeshes::SurfacesOf(const MeshRenderer& renderer, const View& view) {
     if (!renderer.GetMesh()) {
@@ -41,6 +58,7 @@ std::span<const Surface> MovingMeshes::SurfacesOf(const MeshRenderer& renderer, 
         posed.shape = &ShapeOf(renderer.GetMesh());
     }
     if (isNew || posed.poseVersion != object.PoseVersion()) {
+        posed.changedIn = _frame;
         posed.poseVersion = object.PoseVersion();
         posed.bounds = posed.shape->LocalBounds().Transformed(object.WorldMatrix());
         posed.side = view.SideOf(posed.bounds);
@@ -55,16 +73,26 @@ std::span<const Surface> MovingMeshes::SurfacesOf(const MeshRenderer& renderer, 
         posed.materials.clear();
         std::ranges::transform(renderer.Materials(), std::back_inserter(posed.materials), current);
         Pose(posed);
+        posed.changedIn = _frame;
+    }
+    // A video plays in a texture.
+    if (const unsigned versions = TextureVersions(renderer.Materials()); versions != posed.textureVersions) {
+        posed.textureVersions = versions;
+        posed.changedIn = _frame;
     }
     return posed.surfaces;
 }
 
-const MeshShape& MovingMeshes::ShapeOf(const MeshPtr& mesh) {
-    return _shapes.try_emplace(mesh.get(), mesh).first->second;
+std::optional<std::uint64_t> MovingMeshes::StillSince(const MeshRenderer& renderer) const {
+    const auto posed = _posed.find(&renderer);
+    if (posed == _posed.end() || _frame - posed->second.changedIn < STILL_FRAMES) {
+        return std::nullopt;
+    }
+    return posed->second.changedIn;
 }
 
-void MovingMeshes::ForgetDestroyed() {
-    std::erase_if(_posed, [](const auto& entry) { return !entry.second.renderer; });
+const MeshShape& MovingMeshes::ShapeOf(const MeshPtr& mesh) {
+    return _shapes.try_emplace(mesh.get(), mesh).first->second;
 }
 
 void MovingMeshes::Pose(Posed& posed) const {

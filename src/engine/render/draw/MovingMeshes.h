@@ -4,6 +4,8 @@
 #include "engine/render/draw/MeshShape.h"
 #include "engine/render/draw/Surface.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -19,17 +21,24 @@ class MovingMeshes {
 public:
     explicit MovingMeshes(const LightProbes& probes) : _probes(probes) {}
 
+    /// Counts the frames, and lets go of what belonged to renderers that have been destroyed.
+    void BeginFrame();
     /// One for each part; none when the renderer is out of view.
     std::span<const Surface> SurfacesOf(const MeshRenderer& renderer, const View& view);
+    /// The frame since which the renderer's surfaces have stayed as they are, once that is long enough ago for them
+    /// to count as still. They must have been asked for in this frame.
+    std::optional<std::uint64_t> StillSince(const MeshRenderer& renderer) const;
     const MeshShape& ShapeOf(const MeshPtr& mesh);
-    /// Lets go of what belonged to renderers that have been destroyed.
-    void ForgetDestroyed();
 
 private:
     struct Posed {
         Ref<const MeshRenderer> renderer;
         const MeshShape* shape = nullptr;
         unsigned poseVersion = 0;
+        /// Of the materials' textures, added up.
+        unsigned textureVersions = 0;
+        /// The frame in which any of it last changed.
+        std::uint64_t changedIn = 0;
         Bounds bounds;
         Side side = Side::Both;
         /// As they were when the surfaces were made; empty when those are out of date.
@@ -40,6 +49,7 @@ private:
     void Pose(Posed& posed) const;
 
     const LightProbes& _probes;
+    std::uint64_t _frame = 0;
     std::unordered_map<const Mesh*, MeshShape> _shapes;
     std::unordered_map<const MeshRenderer*, Posed> _posed;
 };

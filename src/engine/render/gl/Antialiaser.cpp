@@ -64,7 +64,8 @@ void Antialiaser::Begin(Antialiasing method, glm::ivec2 size) {
     const glm::ivec2 drawn = size * (method == Antialiasing::Supersampling ? SUPERSAMPLING : 1);
     if (method != Antialiasing::None) {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_target);
-        Framebuffer::BindAtSize(_rough, drawn);
+        // A still picture is copied into it.
+        Framebuffer::BindAtSize(_rough, drawn, Framebuffer::Depth::Floating);
     }
     glViewport(0, 0, drawn.x, drawn.y);
 }

@@ -8,20 +8,34 @@
 
 namespace engine {
 
-Framebuffer::Framebuffer(glm::ivec2 size) : _size(size) {
+Framebuffer::Framebuffer(glm::ivec2 size, Depth depth) : _size(size), _depth(depth) {
     glGenTextures(1, &_color);
     BindAsTexture();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 
-    glGenRenderbuffers(1, &_depthAndStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depthAndStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    const GLenum attachment = depth == Depth::Alone ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT;
+    if (depth == Depth::Fixed) {
+        glGenRenderbuffers(1, &_depthAndStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depthAndStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    } else {
+        glGenTextures(1, &_depthAndStencil);
+        glBindTexture(GL_TEXTURE_2D, _depthAndStencil);
+        glTexStorage2D(GL_TEXTURE_2D, 1, depth == Depth::Alone ? GL_DEPTH_COMPONENT32F : GL_DEPTH32F_STENCIL8, size.x,
+                       size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
 
     glGenFramebuffers(1, &_name);
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthAndStencil);
+    if (depth == Depth::Fixed) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, _depthAndStencil);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, _depthAndStencil, 0);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("The graphics driver cannot draw at {}x{}.", size.x, size.y));
     }
@@ -29,13 +43,13 @@ Framebuffer::Framebuffer(glm::ivec2 size) : _size(size) {
 
 Framebuffer::~Framebuffer() {
     glDeleteFramebuffers(1, &_name);
-    glDeleteRenderbuffers(1, &_depthAndStencil);
+    (_depth == Depth::Fixed ? glDeleteRenderbuffers : glDeleteTextures)(1, &_depthAndStencil);
     glDeleteTextures(1, &_color);
 }
 
-void Framebuffer::BindAtSize(std::optional<Framebuffer>& framebuffer, glm::ivec2 size) {
+void Framebuffer::BindAtSize(std::optional<Framebuffer>& framebuffer, glm::ivec2 size, Depth depth) {
     if (!framebuffer || framebuffer->Size() != size) {
-        framebuffer.emplace(size);
+        framebuffer.emplace(size, depth);
     }
     framebuffer->Bind();
 }
@@ -47,6 +61,11 @@ void Framebuffer::Bind() const {
 void Framebuffer::BindAsTexture() const {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _color);
+}
+
+void Framebuffer::BindDepthAsTexture(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _depthAndStencil);
 }
 
 std::vector<Pixel> Framebuffer::Read() const {
