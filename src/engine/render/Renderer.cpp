@@ -238,6 +238,12 @@ private:
     void DrawRest(const Frame& frame) {
         glDepthRangef(ON_HAND_DEPTH, 1);
         _meshes.Draw(frame.solids);
+        // The stencil is marked where drawing hides them too, as it is for the outline's mask.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 1);
+        glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+        _meshes.Draw(frame.outlinedSolids);
+        glDisable(GL_STENCIL_TEST);
         _meshes.Draw(frame.shadowSprites, MeshPainter::Look::Shadow);
         _meshes.Draw(frame.translucent);
         _meshes.Draw(frame.airSprites, MeshPainter::Look::Glow);

@@ -4,8 +4,8 @@ namespace engine {
 
 void Frame::Clear() {
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
-    clear(vertices, indices, scenery, sky, stillSolids, still.renderers, solids, shadowSprites, translucent, airSprites,
-          outlineMask, onHand);
+    clear(vertices, indices, scenery, sky, stillSolids, still.renderers, solids, outlinedSolids, shadowSprites,
+          translucent, airSprites, outlineMask, onHand);
     worldCanvases = outlines = gizmos = {};
 }
 

@@ -45,12 +45,14 @@ struct Frame {
     std::vector<Batch> stillSolids;
     StillContent still;
     std::vector<Batch> solids;
+    /// Solids that are outlined: drawing them marks the stencil where the outline must not show.
+    std::vector<Batch> outlinedSolids;
     /// Sprites are soft discs, with the disc's centre at uv (0, 0) and its rim 1 away.
     std::vector<Batch> shadowSprites;
     std::vector<Batch> translucent;
     std::vector<Batch> airSprites;
     CanvasMesh worldCanvases;
-    /// What is outlined, and the lines that show only outside it.
+    /// What else is outlined, drawn to mark the stencil alone, and the lines that show only outside the marks.
     std::vector<Batch> outlineMask;
     CanvasMesh outlines;
     std::vector<Batch> onHand;

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <unordered_set>
 #include <utility>
 
 namespace engine {
@@ -86,15 +87,34 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
             (inHand ? onHand : stillSince && !surface.style.blended ? still : world).push_back(&surface);
         }
     }
+    const View throughWalls = view.ThroughWalls();
+    Batcher::Surfaces outlined;
+    std::vector<Silhouette> silhouettes;
+    for (const Outline* outline : Outline::RunningIn(_scene)) {
+        AddOutline(outlined, silhouettes, throughWalls, outline->Object(), outline->GetColor());
+    }
+    // What moves in sight marks where it is outlined as it is drawn; the rest is drawn again for that alone.
+    Batcher::Surfaces marking;
+    Batcher::Surfaces unmarked;
+    const std::unordered_set<const Surface*> moving(world.begin(), world.end());
+    std::unordered_set<const Surface*> marked;
+    for (const Surface* surface : outlined) {
+        const bool marks = !surface->style.blended && !view.IsWalledOff(surface->side) && moving.contains(surface);
+        if (!marks) {
+            unmarked.push_back(surface);
+        } else if (marked.insert(surface).second) {
+            marking.push_back(surface);
+        }
+    }
+    std::erase_if(world, [&](const Surface* surface) { return marked.contains(surface); });
     Batcher batcher(frame, view);
     auto solidsAdded = Meanwhile([&] {
         batcher.AddOpaque(frame.stillSolids, still);
         batcher.AddOpaque(frame.solids, world);
+        batcher.AddOpaque(frame.outlinedSolids, marking);
     });
-    const View throughWalls = view.ThroughWalls();
-    Batcher::Surfaces outlined;
-    for (const Outline* outline : Outline::RunningIn(_scene)) {
-        AddOutline(frame, outlined, throughWalls, outline->Object(), outline->GetColor());
+    for (const Silhouette& silhouette : silhouettes) {
+        AddSilhouette(frame.outlines, view, *silhouette.shape, silhouette.toWorld, silhouette.color);
     }
     const Surface shadows = ShadowSprites(_scene, view, _scenery);
     const Surface glows = AirSprites(_scene, view);
@@ -103,7 +123,7 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
     batcher.Add(frame.shadowSprites, shadows);
     batcher.AddBlended(frame.translucent, world);
     batcher.Add(frame.airSprites, glows);
-    Batcher(frame, throughWalls).Add(frame.outlineMask, outlined);
+    Batcher(frame, throughWalls).Add(frame.outlineMask, unmarked);
     batcher.AddOpaque(frame.onHand, onHand);
     batcher.AddBlended(frame.onHand, onHand);
     canvasesAdded.Wait();
@@ -127,20 +147,20 @@ void FrameComposer::AddScenery(Frame& frame, const View& view, bool lightmapped)
     }
 }
 
-void FrameComposer::AddOutline(Frame& frame, Batcher::Surfaces& mask, const View& view, const SceneObject& object,
-                               Color color) {
+void FrameComposer::AddOutline(Batcher::Surfaces& surfaces, std::vector<Silhouette>& silhouettes, const View& view,
+                               const SceneObject& object, Color color) {
     for (const MeshRenderer* renderer : object.FindAll<MeshRenderer>()) {
-        const auto surfaces = renderer->IsRunning() ? _moving.SurfacesOf(*renderer, view) : std::span<const Surface>();
-        for (const Surface& surface : surfaces) {
-            mask.push_back(&surface);
+        const auto own = renderer->IsRunning() ? _moving.SurfacesOf(*renderer, view) : std::span<const Surface>();
+        for (const Surface& surface : own) {
+            surfaces.push_back(&surface);
         }
-        if (!surfaces.empty()) {
-            AddSilhouette(frame.outlines, view, _moving.ShapeOf(renderer->GetMesh()), object.WorldMatrix(), color);
+        if (!own.empty()) {
+            silhouettes.push_back({&_moving.ShapeOf(renderer->GetMesh()), object.WorldMatrix(), color});
         }
     }
     for (const SceneObject* child : object.Children()) {
         if (child->IsActive() && child->Layer() != ON_HAND_LAYER && !child->Find<Outline>()) {
-            AddOutline(frame, mask, view, *child, color);
+            AddOutline(surfaces, silhouettes, view, *child, color);
         }
     }
 }

@@ -31,8 +31,16 @@ public:
 
 private:
     void AddScenery(Frame& frame, const View& view, bool lightmapped) const;
-    /// Adds the silhouettes at and below an object to the frame, and their surfaces to `mask`.
-    void AddOutline(Frame& frame, Batcher::Surfaces& mask, const View& view, const SceneObject& object, Color color);
+    /// A mesh whose outline is drawn.
+    struct Silhouette {
+        const MeshShape* shape;
+        Mat4 toWorld;
+        Color color;
+    };
+
+    /// Gathers the surfaces of the meshes at and below an object, and their silhouettes.
+    void AddOutline(Batcher::Surfaces& surfaces, std::vector<Silhouette>& silhouettes, const View& view,
+                    const SceneObject& object, Color color);
 
     Scene& _scene;
     LitScenery _scenery;

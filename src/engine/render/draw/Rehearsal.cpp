@@ -15,6 +15,8 @@ Rehearsal::Rehearsal() : _frame{.vertices = {DrawVertex{}}, .indices = {0, 0, 0}
         _frame.solids.emplace_back(Batch{.count = 3, .hazy = hazy}).style.lightmap = _lightmapOrVideo.get();
     }
 
+    _frame.outlinedSolids = _frame.solids;
+
     const CanvasQuad plain{.max = Vec2(1), .topColor = colors::CLEAR, .bottomColor = colors::CLEAR};
     CanvasQuad round = plain;
     round.cornerRadius = 1;
