@@ -11,20 +11,29 @@ namespace engine {
 
 OffscreenView::OffscreenView(RendererSettings settings) : _context(std::nullopt), _renderer(std::move(settings)) {}
 
+namespace {
+
+/// What is smoothed is drawn elsewhere, with depth, and then laid on the target without.
+Framebuffer::Depth TargetDepth(Antialiasing antialiasing) {
+    return antialiasing == Antialiasing::None ? Framebuffer::Depth::Fixed : Framebuffer::Depth::None;
+}
+
+} // namespace
+
 void OffscreenView::Rehearse() {
-    Framebuffer::BindAtSize(_target, Screen::Size());
+    Framebuffer::BindAtSize(_target, Screen::Size(), TargetDepth(Antialiasing::EdgeFilter));
     _renderer.Rehearse(Antialiasing::EdgeFilter);
 }
 
 RenderStats OffscreenView::Draw(Scene& scene, Antialiasing antialiasing) {
-    Framebuffer::BindAtSize(_target, Screen::Size());
+    Framebuffer::BindAtSize(_target, Screen::Size(), TargetDepth(antialiasing));
     const RenderStats stats = _renderer.Draw(scene, antialiasing);
     glFinish();
     return stats;
 }
 
 void OffscreenView::DrawEmpty() {
-    Framebuffer::BindAtSize(_target, Screen::Size());
+    Framebuffer::BindAtSize(_target, Screen::Size(), TargetDepth(Antialiasing::None));
     _renderer.DrawEmpty();
     glFinish();
 }

@@ -13,27 +13,23 @@ Framebuffer::Framebuffer(glm::ivec2 size, Depth depth) : _size(size), _depth(dep
     BindAsTexture();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &_name);
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
 
     const GLenum attachment = depth == Depth::Alone ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT;
     if (depth == Depth::Fixed) {
         glGenRenderbuffers(1, &_depthAndStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, _depthAndStencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-    } else {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, _depthAndStencil);
+    } else if (depth != Depth::None) {
         glGenTextures(1, &_depthAndStencil);
         glBindTexture(GL_TEXTURE_2D, _depthAndStencil);
-        glTexStorage2D(GL_TEXTURE_2D, 1, depth == Depth::Alone ? GL_DEPTH_COMPONENT32F : GL_DEPTH32F_STENCIL8, size.x,
-                       size.y);
+        const GLenum format = depth == Depth::Alone ? GL_DEPTH_COMPONENT32F : GL_DEPTH32F_STENCIL8;
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
-
-    glGenFramebuffers(1, &_name);
-    Bind();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
-    if (depth == Depth::Fixed) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, _depthAndStencil);
-    } else {
         glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, _depthAndStencil, 0);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -48,7 +44,8 @@ Framebuffer::~Framebuffer() {
 }
 
 void Framebuffer::BindAtSize(std::optional<Framebuffer>& framebuffer, glm::ivec2 size, Depth depth) {
-    if (!framebuffer || framebuffer->Size() != size) {
+    if (!framebuffer || framebuffer->Size() != size || framebuffer->_depth != depth) {
+        framebuffer.reset();
         framebuffer.emplace(size, depth);
     }
     framebuffer->Bind();

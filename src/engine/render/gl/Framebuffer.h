@@ -11,6 +11,7 @@ namespace engine {
 class Framebuffer {
 public:
     enum class Depth {
+        None,
         Fixed,    ///< in 24 bits, as a window has it
         Floating, ///< in floats, which a shader can copy from one framebuffer to another exactly
         Alone,    ///< floating, with no stencil
@@ -22,7 +23,7 @@ public:
     Framebuffer& operator=(const Framebuffer&) = delete;
     ~Framebuffer();
 
-    /// Binds `framebuffer`, first making it anew if it is missing or of another size.
+    /// Binds `framebuffer`, first making it anew if it is missing or of another size or depth.
     static void BindAtSize(std::optional<Framebuffer>& framebuffer, glm::ivec2 size, Depth depth = Depth::Fixed);
 
     glm::ivec2 Size() const { return _size; }
