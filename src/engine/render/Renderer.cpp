@@ -16,6 +16,7 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -87,8 +88,8 @@ public:
 
     RenderStats Draw(Scene& scene, Antialiasing antialiasing) {
         std::vector<Pending> decoding;
-        for (const Texture* texture : _textures.BeginFrame()) {
-            decoding.push_back(Meanwhile([texture] { texture->Pixels(); }));
+        for (std::function<void()>& work : _textures.BeginFrame()) {
+            decoding.push_back(Meanwhile(std::move(work)));
         }
         if (_composed != &scene.GetSystem<SceneIdentity>()) {
             Prepare(scene);

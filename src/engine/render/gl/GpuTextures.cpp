@@ -69,7 +69,7 @@ void GpuTextures::Bind(int unit, const Texture& texture) {
     }
 }
 
-std::vector<const Texture*> GpuTextures::BeginFrame() {
+std::vector<std::function<void()>> GpuTextures::BeginFrame() {
     std::erase_if(_copies, [](const auto& entry) {
         const bool gone = entry.second.original.expired();
         if (gone) {
@@ -77,42 +77,59 @@ std::vector<const Texture*> GpuTextures::BeginFrame() {
         }
         return gone;
     });
-    std::vector<const Texture*> changed;
+    std::vector<std::function<void()>> preparing;
     for (auto& [texture, copy] : _copies) {
         if (std::exchange(copy.drawn, false) && copy.version != texture->Version()) {
-            changed.push_back(texture);
+            preparing.emplace_back([texture, &copy] {
+                const std::scoped_lock lock(copy.preparing);
+                copy.prepared = LevelsOf(*texture, copy);
+            });
         }
     }
-    return changed;
+    return preparing;
+}
+
+GpuTextures::Levels GpuTextures::LevelsOf(const Texture& texture, const Copy& copy) {
+    const glm::ivec2 whole = texture.Size();
+    // A new glyph must not cost the whole atlas, so only the bands of rows that changed are sent.
+    Levels levels{.version = texture.Version(), .anew = copy.size != whole || whole.y % BAND != 0};
+    auto [first, end] = texture.RowsChangedSince(levels.anew ? 0 : copy.version);
+    levels.first = first - first % BAND;
+    levels.end = std::min((end + BAND - 1) / BAND * BAND, whole.y);
+    std::vector<Pixel> pixels(texture.Pixels().begin() + levels.first * whole.x,
+                              texture.Pixels().begin() + levels.end * whole.x);
+    std::ranges::transform(pixels, pixels.begin(), Premultiply);
+    glm::ivec2 size(whole.x, levels.end - levels.first);
+    for (int level = 0;; ++level) {
+        if (texture.GetSampling() != Texture::Sampling::Mipmapped || level == LAST_LEVEL || size == glm::ivec2(1)) {
+            levels.pixels.push_back(std::move(pixels));
+            return levels;
+        }
+        // A driver without a GPU takes many times as long to make the levels itself.
+        std::vector<Pixel> halved = Halved(pixels, size);
+        levels.pixels.push_back(std::exchange(pixels, std::move(halved)));
+    }
 }
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
-    const glm::ivec2 whole = texture.Size();
-    const bool mipmapped = texture.GetSampling() == Texture::Sampling::Mipmapped;
-    // A new glyph must not cost the whole atlas, so only the bands of rows that changed are sent.
-    const bool anew = copy.size != whole || whole.y % BAND != 0;
-    auto [first, end] = texture.RowsChangedSince(anew ? 0 : copy.version);
-    first -= first % BAND;
-    end = std::min((end + BAND - 1) / BAND * BAND, whole.y);
-    std::vector<Pixel> pixels(texture.Pixels().begin() + first * whole.x, texture.Pixels().begin() + end * whole.x);
-    std::ranges::transform(pixels, pixels.begin(), Premultiply);
-    copy.size = whole;
+    const std::scoped_lock lock(copy.preparing);
+    const Levels levels = copy.prepared && copy.prepared->version == texture.Version() ? *std::move(copy.prepared)
+                                                                                       : LevelsOf(texture, copy);
+    copy.prepared.reset();
+    copy.size = texture.Size();
     copy.version = texture.Version();
-    SetSampling(mipmapped);
+    SetSampling(texture.GetSampling() == Texture::Sampling::Mipmapped);
 
-    glm::ivec2 size(whole.x, end - first);
-    for (int level = 0;; ++level) {
-        if (anew) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glm::ivec2 size(copy.size.x, levels.end - levels.first);
+    for (int level = 0; level < int(levels.pixels.size()); ++level) {
+        const Pixel* pixels = levels.pixels[level].data();
+        if (levels.anew) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         } else {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, first >> level, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                            pixels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, levels.first >> level, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels);
         }
-        if (!mipmapped || level == LAST_LEVEL || size == glm::ivec2(1)) {
-            break;
-        }
-        // A driver without a GPU takes many times as long to make the levels itself.
-        pixels = Halved(pixels, size);
+        size = glm::max(size / 2, 1);
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,19 +21,32 @@ public:
 
     /// Binds the copy to a texture unit, first bringing it up to date.
     void Bind(int unit, const Texture& texture);
-    /// Frees the copies of textures that are gone, and returns those that the last frame drew and that have changed
-    /// since: most likely, this frame will need their pixels.
-    std::vector<const Texture*> BeginFrame();
+    /// Frees the copies of textures that are gone. Returns the work that makes ready what `Bind` would send of those
+    /// that the last frame drew and that have changed since, which this frame most likely needs. Each may run on
+    /// another core while textures are bound, so that the thread that draws is spared it.
+    std::vector<std::function<void()>> BeginFrame();
 
 private:
+    /// The rows from `first` to `end` of every mipmap level, as they are sent.
+    struct Levels {
+        unsigned version = 0;
+        bool anew = false;
+        int first = 0;
+        int end = 0;
+        std::vector<std::vector<Pixel>> pixels;
+    };
+
     struct Copy {
         std::weak_ptr<const Texture> original;
         unsigned name = 0;
         unsigned version = 0;
         glm::ivec2 size{0};
         bool drawn = false;
+        std::mutex preparing;
+        std::optional<Levels> prepared;
     };
 
+    static Levels LevelsOf(const Texture& texture, const Copy& copy);
     static void Upload(const Texture& texture, Copy& copy);
 
     std::unordered_map<const Texture*, Copy> _copies;
