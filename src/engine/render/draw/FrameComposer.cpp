@@ -93,13 +93,14 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
     for (const Outline* outline : Outline::RunningIn(_scene)) {
         AddOutline(outlined, silhouettes, throughWalls, outline->Object(), outline->GetColor());
     }
-    // What moves in sight marks where it is outlined as it is drawn; the rest is drawn again for that alone.
+    // What moves in sight marks where it is outlined as it is drawn, all of it, as if there were no walls: behind a
+    // wall, what the room's openings do not show is hidden by the wall itself. The rest is drawn for the marks alone.
     Batcher::Surfaces marking;
     Batcher::Surfaces unmarked;
     const std::unordered_set<const Surface*> moving(world.begin(), world.end());
     std::unordered_set<const Surface*> marked;
     for (const Surface* surface : outlined) {
-        const bool marks = !surface->style.blended && !view.IsWalledOff(surface->side) && moving.contains(surface);
+        const bool marks = !surface->style.blended && moving.contains(surface);
         if (!marks) {
             unmarked.push_back(surface);
         } else if (marked.insert(surface).second) {
@@ -111,7 +112,7 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
     auto solidsAdded = Meanwhile([&] {
         batcher.AddOpaque(frame.stillSolids, still);
         batcher.AddOpaque(frame.solids, world);
-        batcher.AddOpaque(frame.outlinedSolids, marking);
+        Batcher(frame, throughWalls).AddOpaque(frame.outlinedSolids, marking);
     });
     for (const Silhouette& silhouette : silhouettes) {
         AddSilhouette(frame.outlines, view, *silhouette.shape, silhouette.toWorld, silhouette.color);
