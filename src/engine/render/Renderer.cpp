@@ -17,6 +17,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <functional>
+#include <future>
 #include <span>
 #include <utility>
 #include <vector>
@@ -73,6 +74,8 @@ public:
             _still.CopyOut();
             _still.Forget();
         }
+        glDepthRangef(ON_HAND_DEPTH, 1);
+        DrawSolids(frame);
         DrawRest(frame);
     }
 
@@ -101,18 +104,6 @@ public:
         const std::optional<View> view = MainView(scene, antialiasing);
         const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
         const Gizmos gizmos = view && _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos();
-        CanvasDrawList canvases;
-        bool covered = true;
-        // Only that core reads the scene until the canvases are laid out and the rest of the world is composed.
-        auto rest = Meanwhile([&] {
-            if (const auto& fill = scene.GetSystem<CanvasSource>().fill) {
-                fill(canvases);
-            }
-            covered = DropWhatIsCovered(canvases, Screen::Size()) || !view;
-            if (!covered) {
-                _composer->ComposeRest(_rest, *view, std::move(canvases.world), gizmos);
-            }
-        });
         // Behind what moves, a picture is kept once the camera has held still for a frame, and copied while it holds.
         std::optional<Viewpoint> viewpoint;
         if (view && antialiasing == Antialiasing::EdgeFilter) {
@@ -124,6 +115,35 @@ public:
                       : viewpoint == _lastViewpoint ? Still::Kept
                                                     : Still::Unkept;
         _lastViewpoint = viewpoint;
+        // The world is drawn meanwhile, unless the canvases hid it the last time: first the scenery, and then, as
+        // soon as they are composed, the solids that move or may.
+        const bool drawnAhead = view && !_covered;
+        CanvasDrawList canvases;
+        bool covered = true;
+        std::promise<void> movingComposed;
+        std::future<void> moving = movingComposed.get_future();
+        // Only that core reads the scene until the canvases are laid out and the world is composed.
+        auto rest = Meanwhile([&] {
+            if (drawnAhead) {
+                try {
+                    _composer->ComposeMoving(_moving, *view);
+                    movingComposed.set_value();
+                } catch (...) {
+                    movingComposed.set_exception(std::current_exception());
+                    throw;
+                }
+            }
+            if (const auto& fill = scene.GetSystem<CanvasSource>().fill) {
+                fill(canvases);
+            }
+            covered = DropWhatIsCovered(canvases, Screen::Size()) || !view;
+            if (!covered) {
+                if (!drawnAhead) {
+                    _composer->ComposeMoving(_moving, *view);
+                }
+                _composer->ComposeRest(_rest, *view, std::move(canvases.world), gizmos);
+            }
+        });
         Pending backdrop;
         Pending trimmings;
         const auto composeScenery = [&] {
@@ -133,11 +153,11 @@ public:
         if (view && still != Still::CopiedOut) {
             composeScenery();
         }
-        // The scenery is drawn meanwhile, unless the canvases hid the world the last time.
-        const bool drawnAhead = view && !_covered;
         if (drawnAhead) {
             Begin(antialiasing);
             DrawBehind(still, *view, atmosphere, backdrop, trimmings);
+            moving.get();
+            DrawMoving(still, viewpoint, *view, atmosphere, backdrop, trimmings, composeScenery);
         }
         rest.Wait();
         _covered = covered;
@@ -148,26 +168,12 @@ public:
             if (!drawnAhead) {
                 Begin(antialiasing);
                 DrawBehind(still, *view, atmosphere, backdrop, trimmings);
-            }
-            _meshes.Upload(_rest);
-            if (still == Still::CopiedOut && !_still.Shows(_rest.still)) {
-                // Something that stood still has moved, or something has come to a stop.
-                composeScenery();
-                still = Still::Kept;
-                DrawBehind(still, *view, atmosphere, backdrop, trimmings);
-                _meshes.Upload(_rest);
-            }
-            if (still != Still::CopiedOut) {
-                glDepthRangef(ON_HAND_DEPTH, 1);
-                _meshes.Draw(_rest.stillSolids);
-            }
-            if (still == Still::Kept) {
-                _still.Keep(*viewpoint, _rest.still);
-                _still.CopyOut();
+                DrawMoving(still, viewpoint, *view, atmosphere, backdrop, trimmings, composeScenery);
             }
             // A flush sets the GPU to work while this thread gets on with what follows. Where the cores stand in for
             // it, they must be free by now: whoever is still composing would be pushed aside for milliseconds.
             glFlush();
+            _meshes.Upload(_rest);
             DrawRest(_rest);
         }
         DrawOnScreen(canvases.screen);
@@ -235,9 +241,32 @@ private:
         _meshes.Draw(frame.sky, MeshPainter::Look::Sky);
     }
 
-    /// `frame` must have been uploaded.
-    void DrawRest(const Frame& frame) {
+    /// Draws the solids that move or may, first keeping a new picture of what stands still if it has changed.
+    void DrawMoving(Still& still, const std::optional<Viewpoint>& viewpoint, const View& view,
+                    const Atmosphere& atmosphere, Pending& backdrop, Pending& trimmings,
+                    const std::function<void()>& composeScenery) {
+        _meshes.Upload(_moving);
+        if (still == Still::CopiedOut && !_still.Shows(_moving.still)) {
+            // Something that stood still has moved, or something has come to a stop.
+            composeScenery();
+            still = Still::Kept;
+            DrawBehind(still, view, atmosphere, backdrop, trimmings);
+            _meshes.Upload(_moving);
+        }
         glDepthRangef(ON_HAND_DEPTH, 1);
+        if (still != Still::CopiedOut) {
+            _meshes.Draw(_moving.stillSolids);
+        }
+        if (still == Still::Kept) {
+            _still.Keep(*viewpoint, _moving.still);
+            _still.CopyOut();
+            glDepthRangef(ON_HAND_DEPTH, 1);
+        }
+        DrawSolids(_moving);
+    }
+
+    /// `frame` must have been uploaded.
+    void DrawSolids(const Frame& frame) {
         _meshes.Draw(frame.solids);
         // The stencil is marked where drawing hides them too, as it is for the outline's mask.
         glEnable(GL_STENCIL_TEST);
@@ -245,6 +274,11 @@ private:
         glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
         _meshes.Draw(frame.outlinedSolids);
         glDisable(GL_STENCIL_TEST);
+    }
+
+    /// `frame` must have been uploaded.
+    void DrawRest(const Frame& frame) {
+        glDepthRangef(ON_HAND_DEPTH, 1);
         _meshes.Draw(frame.shadowSprites, MeshPainter::Look::Shadow);
         _meshes.Draw(frame.translucent);
         _meshes.Draw(frame.airSprites, MeshPainter::Look::Glow);
@@ -296,6 +330,7 @@ private:
     Rehearsal _rehearsal;
     Frame _backdrop;
     Frame _trimmings;
+    Frame _moving;
     Frame _rest;
 };
 

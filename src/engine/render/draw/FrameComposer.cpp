@@ -59,18 +59,11 @@ void FrameComposer::ComposeTrimmings(Frame& frame, const View& view) const {
     Batcher(frame, view).Add(frame.sky, SkyAround(_sky, view.eye));
 }
 
-void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<WorldCanvas> canvases,
-                                const Gizmos& gizmos) {
+void FrameComposer::ComposeMoving(Frame& frame, const View& view) {
     frame.Clear();
-    auto canvasesAdded = Meanwhile([&] { AddWorldCanvases(frame.worldCanvases, view, canvases); });
-    Batcher::Surfaces world;
-    for (const auto& [surface, layer] : _scenery.Pieces()) {
-        if (surface.style.blended && view.Shows(surface.bounds, surface.side)) {
-            world.push_back(&surface);
-        }
-    }
+    _between = {};
     Batcher::Surfaces still;
-    Batcher::Surfaces onHand;
+    Batcher::Surfaces moving;
     frame.still.sceneryTextures = _scenery.TextureVersions();
     _moving.BeginFrame();
     for (const MeshRenderer* renderer : MeshRenderer::RunningIn(_scene)) {
@@ -84,49 +77,58 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
             frame.still.renderers.emplace_back(renderer, *stillSince);
         }
         for (const Surface& surface : surfaces) {
-            (inHand ? onHand : stillSince && !surface.style.blended ? still : world).push_back(&surface);
+            if (surface.style.blended && !inHand) {
+                _between.blended.push_back(&surface);
+            } else {
+                (inHand ? _between.onHand : stillSince ? still : moving).push_back(&surface);
+            }
         }
     }
     const View throughWalls = view.ThroughWalls();
     Batcher::Surfaces outlined;
-    std::vector<Silhouette> silhouettes;
     for (const Outline* outline : Outline::RunningIn(_scene)) {
-        AddOutline(outlined, silhouettes, throughWalls, outline->Object(), outline->GetColor());
+        AddOutline(outlined, _between.silhouettes, throughWalls, outline->Object(), outline->GetColor());
     }
     // What moves in sight marks where it is outlined as it is drawn, all of it, as if there were no walls: behind a
     // wall, what the room's openings do not show is hidden by the wall itself. The rest is drawn for the marks alone.
     Batcher::Surfaces marking;
-    Batcher::Surfaces unmarked;
-    const std::unordered_set<const Surface*> moving(world.begin(), world.end());
+    const std::unordered_set<const Surface*> solid(moving.begin(), moving.end());
     std::unordered_set<const Surface*> marked;
     for (const Surface* surface : outlined) {
-        const bool marks = !surface->style.blended && moving.contains(surface);
-        if (!marks) {
-            unmarked.push_back(surface);
+        if (!solid.contains(surface)) {
+            _between.unmarked.push_back(surface);
         } else if (marked.insert(surface).second) {
             marking.push_back(surface);
         }
     }
-    std::erase_if(world, [&](const Surface* surface) { return marked.contains(surface); });
+    std::erase_if(moving, [&](const Surface* surface) { return marked.contains(surface); });
     Batcher batcher(frame, view);
-    auto solidsAdded = Meanwhile([&] {
-        batcher.AddOpaque(frame.stillSolids, still);
-        batcher.AddOpaque(frame.solids, world);
-        Batcher(frame, throughWalls).AddOpaque(frame.outlinedSolids, marking);
-    });
-    for (const Silhouette& silhouette : silhouettes) {
+    batcher.AddOpaque(frame.stillSolids, still);
+    batcher.AddOpaque(frame.solids, moving);
+    Batcher(frame, throughWalls).AddOpaque(frame.outlinedSolids, marking);
+}
+
+void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<WorldCanvas> canvases,
+                                const Gizmos& gizmos) {
+    frame.Clear();
+    auto canvasesAdded = Meanwhile([&] { AddWorldCanvases(frame.worldCanvases, view, canvases); });
+    Batcher::Surfaces blended;
+    for (const auto& [surface, layer] : _scenery.Pieces()) {
+        if (surface.style.blended && view.Shows(surface.bounds, surface.side)) {
+            blended.push_back(&surface);
+        }
+    }
+    blended.insert(blended.end(), _between.blended.begin(), _between.blended.end());
+    for (const Silhouette& silhouette : _between.silhouettes) {
         AddSilhouette(frame.outlines, view, *silhouette.shape, silhouette.toWorld, silhouette.color);
     }
-    const Surface shadows = ShadowSprites(_scene, view, _scenery);
-    const Surface glows = AirSprites(_scene, view);
-
-    solidsAdded.Wait();
-    batcher.Add(frame.shadowSprites, shadows);
-    batcher.AddBlended(frame.translucent, world);
-    batcher.Add(frame.airSprites, glows);
-    Batcher(frame, throughWalls).Add(frame.outlineMask, unmarked);
-    batcher.AddOpaque(frame.onHand, onHand);
-    batcher.AddBlended(frame.onHand, onHand);
+    Batcher batcher(frame, view);
+    batcher.Add(frame.shadowSprites, ShadowSprites(_scene, view, _scenery));
+    batcher.AddBlended(frame.translucent, blended);
+    batcher.Add(frame.airSprites, AirSprites(_scene, view));
+    Batcher(frame, view.ThroughWalls()).Add(frame.outlineMask, _between.unmarked);
+    batcher.AddOpaque(frame.onHand, _between.onHand);
+    batcher.AddBlended(frame.onHand, _between.onHand);
     canvasesAdded.Wait();
     for (const Gizmos::Segment& segment : gizmos.Segments()) {
         AddScreenLine(frame.gizmos, view, segment.from, segment.to, {segment.color, GIZMO_WIDTH});

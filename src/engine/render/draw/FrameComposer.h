@@ -26,7 +26,9 @@ public:
     void ComposeBackdrop(Frame& frame, const View& view) const;
     /// The other opaque scenery, and the sky.
     void ComposeTrimmings(Frame& frame, const View& view) const;
-    /// All else of the world that is in view.
+    /// The solids that move or may, so that they can be drawn while the rest is composed.
+    void ComposeMoving(Frame& frame, const View& view);
+    /// All else of the world that is in view, after `ComposeMoving`.
     void ComposeRest(Frame& frame, const View& view, std::vector<WorldCanvas> canvases, const Gizmos& gizmos);
 
 private:
@@ -42,7 +44,17 @@ private:
     void AddOutline(Batcher::Surfaces& surfaces, std::vector<Silhouette>& silhouettes, const View& view,
                     const SceneObject& object, Color color);
 
+    /// What `ComposeMoving` leaves for `ComposeRest`.
+    struct Between {
+        Batcher::Surfaces blended;
+        Batcher::Surfaces onHand;
+        /// Outlined, and not drawn as solids.
+        Batcher::Surfaces unmarked;
+        std::vector<Silhouette> silhouettes;
+    };
+
     Scene& _scene;
+    Between _between;
     LitScenery _scenery;
     MovingMeshes _moving{_scenery.Probes()};
     Surface _sky;
