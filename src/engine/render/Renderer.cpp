@@ -46,6 +46,17 @@ std::optional<View> MainView(Scene& scene, Antialiasing antialiasing) {
     return view;
 }
 
+/// Where a picture of what stands still would be kept from, if it is kept at all: only a picture that is smoothed
+/// afterwards is drawn into a framebuffer of the renderer's own, and only one of the screen's size is worth the memory.
+std::optional<Viewpoint> KeptFrom(const std::optional<View>& view, Antialiasing antialiasing,
+                                  const Atmosphere& atmosphere) {
+    if (!view || antialiasing != Antialiasing::EdgeFilter) {
+        return std::nullopt;
+    }
+    return Viewpoint{view->viewProjection, view->eye,         Screen::Size(), atmosphere.haze,
+                     atmosphere.hazeStart, atmosphere.hazeEnd};
+}
+
 } // namespace
 
 class Renderer::Passes {
@@ -104,17 +115,8 @@ public:
         const std::optional<View> view = MainView(scene, antialiasing);
         const Atmosphere& atmosphere = scene.GetSystem<Atmosphere>();
         const Gizmos gizmos = view && _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos();
-        // Behind what moves, a picture is kept once the camera has held still for a frame, and copied while it holds.
-        std::optional<Viewpoint> viewpoint;
-        if (view && antialiasing == Antialiasing::EdgeFilter) {
-            viewpoint = {view->viewProjection, view->eye,         Screen::Size(), atmosphere.haze,
-                         atmosphere.hazeStart, atmosphere.hazeEnd};
-        }
-        Still still = !viewpoint                    ? Still::Unkept
-                      : _still.IsFrom(*viewpoint)   ? Still::CopiedOut
-                      : viewpoint == _lastViewpoint ? Still::Kept
-                                                    : Still::Unkept;
-        _lastViewpoint = viewpoint;
+        const std::optional<Viewpoint> viewpoint = KeptFrom(view, antialiasing, atmosphere);
+        Still still = ChooseStill(viewpoint);
         // The world is drawn meanwhile, unless the canvases hid it the last time: first the scenery, and then, as
         // soon as they are composed, the solids that move or may.
         const bool drawnAhead = view && !_covered;
@@ -211,6 +213,15 @@ private:
     static void ClearBound(Color color) {
         glClearColor(color.r, color.g, color.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+
+    /// Behind what moves, a picture is kept once the camera has held still for a frame, and copied while it holds.
+    Still ChooseStill(const std::optional<Viewpoint>& viewpoint) {
+        const std::optional<Viewpoint> last = std::exchange(_lastViewpoint, viewpoint);
+        if (!viewpoint) {
+            return Still::Unkept;
+        }
+        return _still.IsFrom(*viewpoint) ? Still::CopiedOut : viewpoint == last ? Still::Kept : Still::Unkept;
     }
 
     /// Draws the scenery into what `Begin` bound, or into a picture to keep, or copies the picture kept.
