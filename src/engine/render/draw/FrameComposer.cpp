@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
@@ -66,11 +67,13 @@ void FrameComposer::ComposeMoving(Frame& frame, const View& view) {
     Batcher::Surfaces moving;
     frame.still.sceneryTextures = _scenery.TextureVersions();
     _moving.BeginFrame();
-    for (const MeshRenderer* renderer : MeshRenderer::RunningIn(_scene)) {
-        if (renderer->IsStatic()) {
-            continue;
-        }
-        const std::span<const Surface> surfaces = _moving.SurfacesOf(*renderer, view);
+    std::vector<const MeshRenderer*> renderers;
+    std::ranges::copy_if(MeshRenderer::RunningIn(_scene), std::back_inserter(renderers),
+                         [](const MeshRenderer* renderer) { return !renderer->IsStatic(); });
+    const std::vector<std::span<const Surface>> posed = _moving.SurfacesOf(renderers, view);
+    for (std::size_t index = 0; index < renderers.size(); ++index) {
+        const MeshRenderer* renderer = renderers[index];
+        const std::span<const Surface> surfaces = posed[index];
         const bool inHand = renderer->Object().Layer() == ON_HAND_LAYER;
         const std::optional<std::uint64_t> stillSince = _moving.StillSince(*renderer);
         if (stillSince && !inHand && !surfaces.empty()) {

@@ -1,10 +1,12 @@
 #include "engine/render/draw/MovingMeshes.h"
 
+#include "engine/render/Parallel.h"
 #include "engine/render/Shading.h"
 #include "engine/render/bake/LightProbes.h"
 #include "engine/render/draw/View.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 
@@ -47,8 +49,44 @@ void MovingMeshes::BeginFrame() {
 }
 
 std::span<const Surface> MovingMeshes::SurfacesOf(const MeshRenderer& renderer, const View& view) {
+    const MeshRenderer* const one[] = {&renderer};
+    return SurfacesOf(one, view).front();
+}
+
+std::vector<std::span<const Surface>> MovingMeshes::SurfacesOf(std::span<const MeshRenderer* const> renderers,
+                                                               const View& view) {
+    std::vector<Posed*> inView;
+    std::vector<Posed*> moved;
+    for (const MeshRenderer* renderer : renderers) {
+        inView.push_back(Follow(*renderer, view, moved));
+    }
+    // A few cores share the posing, which takes each of them a few microseconds a mesh.
+    constexpr std::size_t HELPERS = 3;
+    constexpr std::size_t WORTH_SHARING = 16;
+    std::atomic<std::size_t> next = 0;
+    const auto pose = [&] {
+        for (std::size_t index; (index = next++) < moved.size();) {
+            Pose(*moved[index]);
+        }
+    };
+    std::vector<Pending> helpers;
+    for (std::size_t helper = 0; helper < HELPERS && moved.size() >= WORTH_SHARING; ++helper) {
+        helpers.push_back(Meanwhile(pose));
+    }
+    pose();
+    for (Pending& helper : helpers) {
+        helper.Wait();
+    }
+    std::vector<std::span<const Surface>> surfaces;
+    for (const Posed* posed : inView) {
+        surfaces.push_back(posed ? std::span<const Surface>(posed->surfaces) : std::span<const Surface>());
+    }
+    return surfaces;
+}
+
+MovingMeshes::Posed* MovingMeshes::Follow(const MeshRenderer& renderer, const View& view, std::vector<Posed*>& moved) {
     if (!renderer.GetMesh()) {
-        return {};
+        return nullptr;
     }
     Posed& posed = _posed[&renderer];
     const SceneObject& object = renderer.Object();
@@ -65,14 +103,14 @@ std::span<const Surface> MovingMeshes::SurfacesOf(const MeshRenderer& renderer, 
         posed.materials.clear();
     }
     if (!view.Shows(posed.bounds, posed.side)) {
-        return {};
+        return nullptr;
     }
 
     const auto current = [](const MaterialPtr& material) -> const Material& { return *material; };
     if (!std::ranges::equal(posed.materials, renderer.Materials(), {}, {}, current)) {
         posed.materials.clear();
         std::ranges::transform(renderer.Materials(), std::back_inserter(posed.materials), current);
-        Pose(posed);
+        moved.push_back(&posed);
         posed.changedIn = _frame;
     }
     // A video plays in a texture.
@@ -80,7 +118,7 @@ std::span<const Surface> MovingMeshes::SurfacesOf(const MeshRenderer& renderer, 
         posed.textureVersions = versions;
         posed.changedIn = _frame;
     }
-    return posed.surfaces;
+    return &posed;
 }
 
 std::optional<std::uint64_t> MovingMeshes::StillSince(const MeshRenderer& renderer) const {

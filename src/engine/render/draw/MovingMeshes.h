@@ -25,6 +25,8 @@ public:
     void BeginFrame();
     /// One for each part; none when the renderer is out of view.
     std::span<const Surface> SurfacesOf(const MeshRenderer& renderer, const View& view);
+    /// The same for each renderer, with those that have changed posed on several cores.
+    std::vector<std::span<const Surface>> SurfacesOf(std::span<const MeshRenderer* const> renderers, const View& view);
     /// The frame since which the renderer's surfaces have stayed as they are, once that is long enough ago for them
     /// to count as still. They must have been asked for in this frame.
     std::optional<std::uint64_t> StillSince(const MeshRenderer& renderer) const;
@@ -46,6 +48,9 @@ private:
         std::vector<Surface> surfaces;
     };
 
+    /// Keeps track of how a renderer has changed. When it is in view, returns its entry, and adds it to `moved` if it
+    /// needs posing.
+    Posed* Follow(const MeshRenderer& renderer, const View& view, std::vector<Posed*>& moved);
     void Pose(Posed& posed) const;
 
     const LightProbes& _probes;
