@@ -3,6 +3,7 @@
 #include "content/world/ClubScene.h"
 #include "engine/Application.h"
 #include "engine/audio/Speakers.h"
+#include "engine/device/Platform.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/render/Parallel.h"
@@ -84,6 +85,7 @@ void Play(const Options& options) {
 } // namespace app
 
 int main(int count, char** arguments) {
+    engine::ShareHeaps();
     try {
         if (const std::optional<app::Options> options = app::ParseOptions(count, arguments)) {
             app::Play(*options);

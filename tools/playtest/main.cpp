@@ -1,3 +1,4 @@
+#include "engine/device/Platform.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/DataFolderLock.h"
 #include "playtest/Failure.h"
@@ -122,6 +123,7 @@ int Run(int argc, char** argv) {
 } // namespace playtest
 
 int main(int argc, char** argv) {
+    engine::ShareHeaps();
     try {
         return playtest::Run(argc, argv);
     } catch (const std::exception& problem) {
