@@ -21,7 +21,6 @@ out vec4 result;
 void main() {
     ivec2 here = ivec2(gl_FragCoord.xy);
     result = texelFetch(picture, here, 0);
-
     gl_FragDepth = texelFetch(depth, here, 0).r;
 }
 #endif
@@ -36,7 +35,7 @@ void StillPicture::Begin(glm::ivec2 size, Color color) {
     _viewpoint.reset();
     Framebuffer::BindAtSize(_picture, size, Framebuffer::Depth::Alone);
     glClearColor(color.r, color.g, color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void StillPicture::Keep(const Viewpoint& viewpoint, StillContent content) {

@@ -32,7 +32,7 @@ public:
     /// Whether it shows just this still content.
     bool Shows(const StillContent& content) const { return _picture && _content == content; }
 
-    /// Has what is drawn until `Keep` go into a new picture, of the bound framebuffer's size, cleared to `color`.
+    /// Has what is drawn until `Keep` go into a new picture of that size, cleared to `color`.
     void Begin(glm::ivec2 size, Color color);
     /// Holds on to what was drawn since `Begin`, and binds the framebuffer that was bound before it.
     void Keep(const Viewpoint& viewpoint, StillContent content);
