@@ -10,13 +10,7 @@ namespace {
 constexpr int SUPERSAMPLING = 3;
 constexpr const char* SWITCHES[] = {"SUPERSAMPLED"};
 
-constexpr const char* SHADERS = R"(
-#ifdef VERTEX
-void main() {
-    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
-}
-
-#else
+constexpr const char* FILTER = R"(
 uniform sampler2D picture;
 uniform vec4 lastPixel;
 out vec4 result;
@@ -50,13 +44,13 @@ void main() {
     result = vec4(mix(centre, alongEdge, 0.6), 1.0);
 #endif
 }
-#endif
 )";
 
 } // namespace
 
 Antialiaser::Antialiaser(RenderStats& stats)
-    : _stats(stats), _programs(fmt::format("#define SUPERSAMPLING {}\n{}", SUPERSAMPLING, SHADERS), SWITCHES) {}
+    : _stats(stats),
+      _programs(fmt::format("#define SUPERSAMPLING {}\n{}", SUPERSAMPLING, OverTheScreen(FILTER)), SWITCHES) {}
 
 void Antialiaser::Begin(Antialiasing method, glm::ivec2 size) {
     _method = method;

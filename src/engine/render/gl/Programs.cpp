@@ -69,6 +69,19 @@ int Programs::Location(const char* name) {
     return found->second;
 }
 
+std::string OverTheScreen(std::string_view fragment) {
+    return fmt::format(R"(
+#ifdef VERTEX
+void main() {{
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}}
+#else
+{}
+#endif
+)",
+                       fragment);
+}
+
 unsigned Programs::Link(unsigned variant) const {
     std::string source;
     for (std::size_t bit = 0; bit < _switches.size(); ++bit) {

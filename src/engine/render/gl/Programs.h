@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -42,5 +43,9 @@ private:
     std::map<unsigned, Linked> _programs;
     Linked* _inUse = nullptr;
 };
+
+/// A source for `Programs` whose vertex shader draws one triangle over the whole screen, from three vertices and no
+/// buffer, and whose fragment shader is `fragment`.
+std::string OverTheScreen(std::string_view fragment);
 
 } // namespace engine

@@ -7,13 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* SHADERS = R"(
-#ifdef VERTEX
-void main() {
-    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
-}
-
-#else
+constexpr const char* COPY = R"(
 uniform sampler2D picture;
 uniform highp sampler2D depth;
 out vec4 result;
@@ -23,12 +17,11 @@ void main() {
     result = texelFetch(picture, here, 0);
     gl_FragDepth = texelFetch(depth, here, 0).r;
 }
-#endif
 )";
 
 } // namespace
 
-StillPicture::StillPicture(RenderStats& stats) : _stats(stats), _programs(SHADERS, {}) {}
+StillPicture::StillPicture(RenderStats& stats) : _stats(stats), _programs(OverTheScreen(COPY), {}) {}
 
 void StillPicture::Begin(glm::ivec2 size, Color color) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_drawnInto);
