@@ -146,20 +146,14 @@ public:
                 _composer->ComposeRest(_rest, *view, std::move(canvases.world), gizmos);
             }
         });
-        Pending backdrop;
-        Pending trimmings;
-        const auto composeScenery = [&] {
-            backdrop = Meanwhile([&] { _composer->ComposeBackdrop(_backdrop, *view); });
-            trimmings = Meanwhile([&] { _composer->ComposeTrimmings(_trimmings, *view); });
-        };
         if (view && still != Still::CopiedOut) {
-            composeScenery();
+            ComposeScenery(*view);
         }
         if (drawnAhead) {
             Begin(antialiasing);
-            DrawBehind(still, *view, atmosphere, backdrop, trimmings);
+            DrawBehind(still, *view, atmosphere);
             moving.get();
-            DrawMoving(still, viewpoint, *view, atmosphere, backdrop, trimmings, composeScenery);
+            DrawMoving(still, viewpoint, *view, atmosphere);
         }
         rest.Wait();
         _covered = covered;
@@ -169,8 +163,8 @@ public:
         } else {
             if (!drawnAhead) {
                 Begin(antialiasing);
-                DrawBehind(still, *view, atmosphere, backdrop, trimmings);
-                DrawMoving(still, viewpoint, *view, atmosphere, backdrop, trimmings, composeScenery);
+                DrawBehind(still, *view, atmosphere);
+                DrawMoving(still, viewpoint, *view, atmosphere);
             }
             // A flush sets the GPU to work while this thread gets on with what follows. Where the cores stand in for
             // it, they must be free by now: whoever is still composing would be pushed aside for milliseconds.
@@ -179,6 +173,9 @@ public:
             DrawRest(_rest);
         }
         DrawOnScreen(canvases.screen);
+        // Scenery composed for a frame that the canvases came to hide is waited for here.
+        _backdropComposed = {};
+        _trimmingsComposed = {};
         return _stats;
     }
 
@@ -224,9 +221,14 @@ private:
         return _still.IsFrom(*viewpoint) ? Still::CopiedOut : viewpoint == last ? Still::Kept : Still::Unkept;
     }
 
+    /// Has other cores compose the scenery for `DrawBehind`, which waits for it.
+    void ComposeScenery(const View& view) {
+        _backdropComposed = Meanwhile([this, &view] { _composer->ComposeBackdrop(_backdrop, view); });
+        _trimmingsComposed = Meanwhile([this, &view] { _composer->ComposeTrimmings(_trimmings, view); });
+    }
+
     /// Draws the scenery into what `Begin` bound, or into a picture to keep, or copies the picture kept.
-    void DrawBehind(Still still, const View& view, const Atmosphere& atmosphere, Pending& backdrop,
-                    Pending& trimmings) {
+    void DrawBehind(Still still, const View& view, const Atmosphere& atmosphere) {
         _meshes.SetView(view, atmosphere);
         if (still == Still::CopiedOut) {
             _still.CopyOut();
@@ -237,9 +239,9 @@ private:
         } else {
             ClearBound(atmosphere.haze);
         }
-        backdrop.Wait();
+        _backdropComposed.Wait();
         DrawScenery(_backdrop);
-        trimmings.Wait();
+        _trimmingsComposed.Wait();
         DrawScenery(_trimmings);
     }
 
@@ -254,16 +256,14 @@ private:
 
     /// Draws the solids that move or may, first keeping a new picture of what stands still if it has changed.
     void DrawMoving(Still& still, const std::optional<Viewpoint>& viewpoint, const View& view,
-                    const Atmosphere& atmosphere, Pending& backdrop, Pending& trimmings,
-                    const std::function<void()>& composeScenery) {
-        _meshes.Upload(_moving);
+                    const Atmosphere& atmosphere) {
         if (still == Still::CopiedOut && !_still.Shows(_moving.still)) {
             // Something that stood still has moved, or something has come to a stop.
-            composeScenery();
+            ComposeScenery(view);
             still = Still::Kept;
-            DrawBehind(still, view, atmosphere, backdrop, trimmings);
-            _meshes.Upload(_moving);
+            DrawBehind(still, view, atmosphere);
         }
+        _meshes.Upload(_moving);
         glDepthRangef(ON_HAND_DEPTH, 1);
         if (still != Still::CopiedOut) {
             _meshes.Draw(_moving.stillSolids);
@@ -341,6 +341,8 @@ private:
     Rehearsal _rehearsal;
     Frame _backdrop;
     Frame _trimmings;
+    Pending _backdropComposed;
+    Pending _trimmingsComposed;
     Frame _moving;
     Frame _rest;
 };
