@@ -49,8 +49,12 @@ void MovingMeshes::BeginFrame() {
 }
 
 std::span<const Surface> MovingMeshes::SurfacesOf(const MeshRenderer& renderer, const View& view) {
-    const MeshRenderer* const one[] = {&renderer};
-    return SurfacesOf(one, view).front();
+    std::vector<Posed*> moved;
+    const Posed* posed = Follow(renderer, view, moved);
+    for (Posed* each : moved) {
+        Pose(*each);
+    }
+    return posed ? std::span<const Surface>(posed->surfaces) : std::span<const Surface>();
 }
 
 std::vector<std::span<const Surface>> MovingMeshes::SurfacesOf(std::span<const MeshRenderer* const> renderers,
