@@ -95,19 +95,18 @@ GpuTextures::Levels GpuTextures::LevelsOf(const Texture& texture, const Copy& co
     Levels levels{.version = texture.Version(), .anew = copy.size != whole || whole.y % BAND != 0};
     auto [first, end] = texture.RowsChangedSince(levels.anew ? 0 : copy.version);
     levels.first = first - first % BAND;
-    levels.end = std::min((end + BAND - 1) / BAND * BAND, whole.y);
+    end = std::min((end + BAND - 1) / BAND * BAND, whole.y);
     std::vector<Pixel> pixels(texture.Pixels().begin() + levels.first * whole.x,
-                              texture.Pixels().begin() + levels.end * whole.x);
+                              texture.Pixels().begin() + end * whole.x);
     std::ranges::transform(pixels, pixels.begin(), Premultiply);
-    glm::ivec2 size(whole.x, levels.end - levels.first);
+    glm::ivec2 size(whole.x, end - levels.first);
     for (int level = 0;; ++level) {
+        levels.levels.push_back({size, std::move(pixels)});
         if (texture.GetSampling() != Texture::Sampling::Mipmapped || level == LAST_LEVEL || size == glm::ivec2(1)) {
-            levels.pixels.push_back(std::move(pixels));
             return levels;
         }
         // A driver without a GPU takes many times as long to make the levels itself.
-        std::vector<Pixel> halved = Halved(pixels, size);
-        levels.pixels.push_back(std::exchange(pixels, std::move(halved)));
+        pixels = Halved(levels.levels.back().pixels, size);
     }
 }
 
@@ -120,16 +119,14 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     copy.version = texture.Version();
     SetSampling(texture.GetSampling() == Texture::Sampling::Mipmapped);
 
-    glm::ivec2 size(copy.size.x, levels.end - levels.first);
-    for (int level = 0; level < int(levels.pixels.size()); ++level) {
-        const Pixel* pixels = levels.pixels[level].data();
+    for (int level = 0; level < int(levels.levels.size()); ++level) {
+        const auto& [size, pixels] = levels.levels[level];
         if (levels.anew) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         } else {
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, levels.first >> level, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                            pixels);
+                            pixels.data());
         }
-        size = glm::max(size / 2, 1);
     }
 }
 

@@ -29,11 +29,15 @@ public:
 private:
     /// The rows from `first` to `end` of every mipmap level, as they are sent.
     struct Levels {
+        struct Level {
+            glm::ivec2 size;
+            std::vector<Pixel> pixels;
+        };
+
         unsigned version = 0;
         bool anew = false;
         int first = 0;
-        int end = 0;
-        std::vector<std::vector<Pixel>> pixels;
+        std::vector<Level> levels;
     };
 
     struct Copy {
