@@ -122,13 +122,15 @@ public:
         const bool drawnAhead = view && !_covered;
         CanvasDrawList canvases;
         bool covered = true;
+        // Only when it is copied out are the still solids left out, as long as they are what it shows.
+        const StillContent* shown = still == Still::CopiedOut ? _still.Content() : nullptr;
         std::promise<void> movingComposed;
         std::future<void> moving = movingComposed.get_future();
         // Only that core reads the scene until the canvases are laid out and the world is composed.
         auto rest = Meanwhile([&] {
             if (drawnAhead) {
                 try {
-                    _composer->ComposeMoving(_moving, *view);
+                    _composer->ComposeMoving(_moving, *view, shown);
                     movingComposed.set_value();
                 } catch (...) {
                     movingComposed.set_exception(std::current_exception());
@@ -141,7 +143,7 @@ public:
             covered = DropWhatIsCovered(canvases, Screen::Size()) || !view;
             if (!covered) {
                 if (!drawnAhead) {
-                    _composer->ComposeMoving(_moving, *view);
+                    _composer->ComposeMoving(_moving, *view, shown);
                 }
                 _composer->ComposeRest(_rest, *view, std::move(canvases.world), gizmos);
             }

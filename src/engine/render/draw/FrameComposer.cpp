@@ -60,7 +60,9 @@ void FrameComposer::ComposeTrimmings(Frame& frame, const View& view) const {
     Batcher(frame, view).Add(frame.sky, SkyAround(_sky, view.eye));
 }
 
-void FrameComposer::ComposeMoving(Frame& frame, const View& view) {
+void FrameComposer::ComposeMoving(Frame& frame, const View& view, const StillContent* shown) {
+    // Strokes laid for a frame that the canvases came to hide are waited for.
+    _stroking = {};
     frame.Clear();
     _between = {};
     Batcher::Surfaces still;
@@ -89,9 +91,17 @@ void FrameComposer::ComposeMoving(Frame& frame, const View& view) {
     }
     const View throughWalls = view.ThroughWalls();
     Batcher::Surfaces outlined;
+    std::vector<Silhouette> silhouettes;
     for (const Outline* outline : Outline::RunningIn(_scene)) {
-        AddOutline(outlined, _between.silhouettes, throughWalls, outline->Object(), outline->GetColor());
+        AddOutline(outlined, silhouettes, throughWalls, outline->Object(), outline->GetColor());
     }
+    // The strokes need nothing more of the scene, so they are laid while the canvases are.
+    _stroking = Meanwhile([this, view, silhouettes = std::move(silhouettes)] {
+        _strokes = {};
+        for (const Silhouette& silhouette : silhouettes) {
+            AddSilhouette(_strokes, view, *silhouette.shape, silhouette.toWorld, silhouette.color);
+        }
+    });
     // What moves in sight marks where it is outlined as it is drawn, all of it, as if there were no walls: behind a
     // wall, what the room's openings do not show is hidden by the wall itself. The rest is drawn for the marks alone.
     Batcher::Surfaces marking;
@@ -106,7 +116,9 @@ void FrameComposer::ComposeMoving(Frame& frame, const View& view) {
     }
     std::erase_if(moving, [&](const Surface* surface) { return marked.contains(surface); });
     Batcher batcher(frame, view);
-    batcher.AddOpaque(frame.stillSolids, still);
+    if (!shown || *shown != frame.still) {
+        batcher.AddOpaque(frame.stillSolids, still);
+    }
     batcher.AddOpaque(frame.solids, moving);
     Batcher(frame, throughWalls).AddOpaque(frame.outlinedSolids, marking);
 }
@@ -122,9 +134,6 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
         }
     }
     blended.insert(blended.end(), _between.blended.begin(), _between.blended.end());
-    for (const Silhouette& silhouette : _between.silhouettes) {
-        AddSilhouette(frame.outlines, view, *silhouette.shape, silhouette.toWorld, silhouette.color);
-    }
     Batcher batcher(frame, view);
     batcher.Add(frame.shadowSprites, ShadowSprites(_scene, view, _scenery));
     batcher.AddBlended(frame.translucent, blended);
@@ -133,6 +142,8 @@ void FrameComposer::ComposeRest(Frame& frame, const View& view, std::vector<Worl
     batcher.AddOpaque(frame.onHand, _between.onHand);
     batcher.AddBlended(frame.onHand, _between.onHand);
     canvasesAdded.Wait();
+    _stroking.Wait();
+    frame.outlines = std::move(_strokes);
     for (const Gizmos::Segment& segment : gizmos.Segments()) {
         AddScreenLine(frame.gizmos, view, segment.from, segment.to, {segment.color, GIZMO_WIDTH});
     }

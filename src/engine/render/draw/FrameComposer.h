@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Parallel.h"
 #include "engine/render/draw/Batcher.h"
 #include "engine/render/draw/LitScenery.h"
 #include "engine/render/draw/MovingMeshes.h"
@@ -26,8 +27,9 @@ public:
     void ComposeBackdrop(Frame& frame, const View& view) const;
     /// The other opaque scenery, and the sky.
     void ComposeTrimmings(Frame& frame, const View& view) const;
-    /// The solids that move or may, so that they can be drawn while the rest is composed.
-    void ComposeMoving(Frame& frame, const View& view);
+    /// The solids that move or may, so that they can be drawn while the rest is composed. Those that stand still are
+    /// left out if they are just those of `shown`, a picture that is kept of them.
+    void ComposeMoving(Frame& frame, const View& view, const StillContent* shown);
     /// All else of the world that is in view, after `ComposeMoving`.
     void ComposeRest(Frame& frame, const View& view, std::vector<WorldCanvas> canvases, const Gizmos& gizmos);
 
@@ -50,7 +52,6 @@ private:
         Batcher::Surfaces onHand;
         /// Outlined, and not drawn as solids.
         Batcher::Surfaces unmarked;
-        std::vector<Silhouette> silhouettes;
     };
 
     Scene& _scene;
@@ -58,6 +59,9 @@ private:
     LitScenery _scenery;
     MovingMeshes _moving{_scenery.Probes()};
     Surface _sky;
+    /// The outlines' strokes, laid by another core between `ComposeMoving` and `ComposeRest`.
+    CanvasMesh _strokes;
+    Pending _stroking;
 };
 
 } // namespace engine

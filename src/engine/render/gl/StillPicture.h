@@ -29,6 +29,8 @@ public:
 
     /// Whether it was kept from this viewpoint.
     bool IsFrom(const Viewpoint& viewpoint) const { return _picture && _viewpoint == viewpoint; }
+    /// What it shows of what stands still, if it is kept at all.
+    const StillContent* Content() const { return _picture ? &_content : nullptr; }
     /// Whether it shows just this still content.
     bool Shows(const StillContent& content) const { return _picture && _content == content; }
 
