@@ -156,6 +156,32 @@ TEST_F(RendererTest, CanvasQuadsKeepTheirOrderShapeAndClip) {
     }
 }
 
+TEST_F(RendererTest, SmallShapedQuadsCoverTheirOwnPixelsAndNoMore) {
+    // Each is 24 by 12 pixels: the second is clipped at half its width, and the third is turned a quarter.
+    Scene().GetSystem<CanvasSource>().fill = [&](CanvasDrawList& list) {
+        list.screen = {
+            {.min = {20, 20}, .max = {44, 32}, .topColor = colors::RED, .bottomColor = colors::RED, .cornerRadius = 3},
+            {.min = {100, 20},
+             .max = {124, 32},
+             .topColor = colors::GREEN,
+             .bottomColor = colors::GREEN,
+             .cornerRadius = 3,
+             .clipMax = {112, 999}},
+            {.min = {0, 0}, .max = {24, 12}, .transform = {{0, 1}, {-1, 0}, {200, 20}}, .cornerRadius = 3},
+        };
+    };
+    Look();
+
+    const std::pair<Vec2, Color> expected[] = {
+        {{22, 22}, colors::RED},    {{42, 30}, colors::RED}, {{50, 25}, BLUE},           {{30, 40}, BLUE},
+        {{106, 26}, colors::GREEN}, {{118, 26}, BLUE},       {{198, 22}, colors::WHITE}, {{190, 42}, colors::WHITE},
+        {{194, 50}, BLUE},          {{180, 30}, BLUE},
+    };
+    for (const auto& [pixel, color] : expected) {
+        EXPECT_EQ(OnScreen(pixel), color) << pixel.x << ", " << pixel.y;
+    }
+}
+
 TEST_F(RendererTest, AFullScreenCanvasHidesTheWorldFromTheFrameItComesIn) {
     bool covering = false;
     Scene().GetSystem<CanvasSource>().fill = [&](CanvasDrawList& list) {

@@ -6,12 +6,16 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <span>
 
 namespace engine {
 namespace {
 
 /// Pixels above which a shape's plain middle is drawn apart from its edge.
 constexpr float LARGE_AREA = 48 * 48;
+/// Pixels below which a shape drawn whole may go as one triangle around it. A driver without a GPU pays by the
+/// vertex and by the triangle, but also for the area, and larger triangles cost more than the corner that they save.
+constexpr float SMALL_PATCH = 28;
 
 bool IsTurned(const CanvasQuad& quad) {
     return std::abs(quad.transform[0].y) + std::abs(quad.transform[1].x) > 1e-5f;
@@ -56,7 +60,8 @@ void CanvasMesh::AddQuad(const CanvasQuad& quad, const Mat4& toClip, float pixel
     const Vec2 inset = 0.3f * std::min(quad.cornerRadius, std::min(size.x, size.y) / 2) + quad.borderWidth + fringe;
     const Vec2 middle = glm::max(size - 2.0f * inset, 0.0f) * scale * pixelsPerUnit;
     if (middle.x * middle.y < LARGE_AREA || quad.radialFill < 1 || IsTurned(quad)) {
-        AddPatch(quad, toClip, low, high, true);
+        const Vec2 pixels = (high - low) * scale * pixelsPerUnit;
+        AddPatch(quad, toClip, low, high, true, std::max(pixels.x, pixels.y) < SMALL_PATCH);
         return;
     }
     const Vec2 innerLow = quad.min + inset;
@@ -70,13 +75,16 @@ void CanvasMesh::AddQuad(const CanvasQuad& quad, const Mat4& toClip, float pixel
     AddPatch(quad, toClip, {innerHigh.x, innerLow.y}, {high.x, innerHigh.y}, true);
 }
 
-void CanvasMesh::AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, Vec2 high, bool shaped) {
+void CanvasMesh::AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, Vec2 high, bool shaped, bool small) {
     if (!IsTurned(quad)) {
         const Vec2 scale(quad.transform[0].x, quad.transform[1].y);
         const Vec2 one = (quad.clipMin - quad.transform[2]) / scale;
         const Vec2 other = (quad.clipMax - quad.transform[2]) / scale;
-        low = glm::max(low, glm::min(one, other));
-        high = glm::min(high, glm::max(one, other));
+        const Vec2 clippedLow = glm::max(low, glm::min(one, other));
+        const Vec2 clippedHigh = glm::min(high, glm::max(one, other));
+        small = small && clippedLow == low && clippedHigh == high;
+        low = clippedLow;
+        high = clippedHigh;
     }
     if (low.x >= high.x || low.y >= high.y || quad.clipMin.x >= quad.clipMax.x || quad.clipMin.y >= quad.clipMax.y) {
         return;
@@ -85,23 +93,41 @@ void CanvasMesh::AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, 
     const Vec2 half = (quad.max - quad.min) / 2.0f;
     const Vec4 shape(std::min({quad.cornerRadius, half.x, half.y}), quad.borderWidth > 0 ? quad.borderWidth : 1e4f,
                      quad.softness, quad.radialFill);
-    const Vec2 corners[] = {low, {low.x, high.y}, high, {high.x, low.y}};
-    std::array<CanvasVertex, 4> vertices;
+    const auto toScreen = [&](Vec2 corner) {
+        const Vec2 onCanvas = quad.transform * Vec3(corner, 1);
+        return toClip[0] * onCanvas.x + toClip[1] * onCanvas.y + toClip[3];
+    };
     Bounds area;
-    for (int index = 0; index < 4; ++index) {
-        const Vec2 share = (corners[index] - quad.min) / (2.0f * half);
-        const Vec2 onCanvas = quad.transform * Vec3(corners[index], 1);
-        const Vec4 position = toClip[0] * onCanvas.x + toClip[1] * onCanvas.y + toClip[3];
-        vertices[index] = {position,
-                           ToPixel(Premultiplied(Lerp(quad.bottomColor, quad.topColor, share.y))),
-                           glm::mix(quad.uvTopLeft, quad.uvBottomRight, Vec2(share.x, 1 - share.y)),
-                           {corners[index] - quad.min - half, half},
-                           shape};
+    for (const Vec2 corner : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) {
+        const Vec4 position = toScreen(corner);
         area.Include(Vec3(Vec2(position) / std::max(position.w, 1e-3f), 0));
     }
-    if (Overlap(area, {Vec3(-1), Vec3(1)})) {
-        std::vector<CanvasVertex>& run = RunFor(quad.texture, shaped, area).vertices;
-        run.insert(run.end(), vertices.begin(), vertices.end());
+    if (!Overlap(area, {Vec3(-1), Vec3(1)})) {
+        return;
+    }
+
+    // A small shaped patch that is all of its quad fades to nothing within its edge, so one triangle around it
+    // draws the same pixels with a vertex and a triangle fewer. Not so a gradient, which stops at the patch's edge.
+    const bool asTriangle = shaped && small && quad.topColor == quad.bottomColor;
+    // The triangle's legs are twice the patch's sides, so that its long side runs through the patch's far corner.
+    const Vec2 size = high - low;
+    const std::array<Vec2, 4> corners =
+        asTriangle ? std::array{low, low + Vec2(0, 2 * size.y), low + Vec2(2 * size.x, 0), high}
+                   : std::array{low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)};
+    Run& run = RunFor(quad.texture, shaped, area);
+    const auto first = static_cast<std::uint32_t>(run.vertices.size());
+    for (const Vec2 corner : std::span(corners).first(asTriangle ? 3 : 4)) {
+        const Vec2 share = (corner - quad.min) / (2.0f * half);
+        run.vertices.push_back({toScreen(corner),
+                                ToPixel(Premultiplied(Lerp(quad.bottomColor, quad.topColor, share.y))),
+                                glm::mix(quad.uvTopLeft, quad.uvBottomRight, Vec2(share.x, 1 - share.y)),
+                                {corner - quad.min - half, half},
+                                shape});
+    }
+    if (asTriangle) {
+        run.indices.insert(run.indices.end(), {first, first + 1, first + 2});
+    } else {
+        run.indices.insert(run.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/CanvasDrawList.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
         const Texture* texture = nullptr;
         /// Its quads have round corners, a border, a soft edge or a radial fill, which plain ones need not pay for.
         bool shaped = false;
-        /// Four to a quad.
         std::vector<CanvasVertex> vertices;
+        /// Three to a triangle, counted from the run's first vertex.
+        std::vector<std::uint32_t> indices;
         /// Where its quads lie, those that follow each other closely taken together.
         std::vector<Bounds> areas;
     };
@@ -38,8 +40,8 @@ public:
 
 private:
     void AddQuad(const CanvasQuad& quad, const Mat4& toClip, float pixelsPerUnit);
-    /// Adds the part of a quad between two corners.
-    void AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, Vec2 high, bool shaped);
+    /// Adds the part of a quad between two corners. A small one is all that is drawn of a quad of few pixels.
+    void AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, Vec2 high, bool shaped, bool small = false);
     Run& RunFor(const Texture* texture, bool shaped, const Bounds& area);
 
     std::vector<Run> _runs;

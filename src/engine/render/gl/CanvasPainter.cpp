@@ -87,48 +87,38 @@ void CanvasPainter::Draw(const CanvasMesh& mesh) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     // All the runs go up at once, so that the driver need not look at the vertices' layout again for each.
-    std::size_t quads = 0;
+    std::size_t vertexCount = 0;
+    _indexList.clear();
     for (const CanvasMesh::Run& run : mesh.Runs()) {
-        quads += run.vertices.size() / 4;
+        for (const std::uint32_t index : run.indices) {
+            _indexList.push_back(static_cast<std::uint32_t>(vertexCount) + index);
+        }
+        vertexCount += run.vertices.size();
     }
-    if (quads == 0) {
+    if (_indexList.empty()) {
         return;
     }
-    MakeRoomFor(quads);
-    _vertices.Resize(quads * 4 * sizeof(CanvasVertex));
-    std::size_t firstQuad = 0;
+    _vertices.Resize(vertexCount * sizeof(CanvasVertex));
+    std::size_t firstVertex = 0;
     for (const CanvasMesh::Run& run : mesh.Runs()) {
-        _vertices.Write(firstQuad * 4 * sizeof(CanvasVertex), run.vertices);
-        firstQuad += run.vertices.size() / 4;
+        _vertices.Write(firstVertex * sizeof(CanvasVertex), run.vertices);
+        firstVertex += run.vertices.size();
     }
+    _indices.Fill(_indexList);
     _vertices.Feed(_indices);
 
-    firstQuad = 0;
+    std::size_t firstIndex = 0;
     for (const CanvasMesh::Run& run : mesh.Runs()) {
         _programs.Use(TEXTURE * bool(run.texture) | SHAPED * run.shaped);
         if (run.texture) {
             _textures.Bind(0, *run.texture);
         }
-        const std::size_t runQuads = run.vertices.size() / 4;
-        // The indices of a quad refer to the four vertices that match its place among them.
-        glDrawElements(GL_TRIANGLES, GLsizei(runQuads * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint32_t)));
-        firstQuad += runQuads;
+        glDrawElements(GL_TRIANGLES, GLsizei(run.indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+        firstIndex += run.indices.size();
         ++_stats.drawCalls;
-        _stats.triangles += int(runQuads * 2);
+        _stats.triangles += int(run.indices.size() / 3);
     }
-}
-
-void CanvasPainter::MakeRoomFor(std::size_t quads) {
-    if (quads <= _quadRoom) {
-        return;
-    }
-    _quadRoom = quads * 2;
-    std::vector<std::uint32_t> indices;
-    for (std::uint32_t first = 0; first < _quadRoom * 4; first += 4) {
-        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    _indices.Fill(indices);
 }
 
 } // namespace engine

@@ -5,6 +5,9 @@
 #include "engine/render/gl/GpuBuffer.h"
 #include "engine/render/gl/Programs.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class GpuTextures;
@@ -17,14 +20,13 @@ public:
     void Draw(const CanvasMesh& mesh);
 
 private:
-    void MakeRoomFor(std::size_t quads);
-
     GpuTextures& _textures;
     RenderStats& _stats;
     Programs _programs;
     GpuBuffer _vertices;
     GpuBuffer _indices;
-    std::size_t _quadRoom = 0;
+    /// Kept from frame to frame for its memory.
+    std::vector<std::uint32_t> _indexList;
 };
 
 } // namespace engine
