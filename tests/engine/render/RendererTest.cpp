@@ -7,6 +7,10 @@
 #include "tests/engine/render/Shapes.h"
 #include "tests/support/EngineTest.h"
 
+#include <span>
+#include <utility>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -27,6 +31,12 @@ protected:
     const std::vector<Pixel>& Picture() const { return _picture->Pixels(); }
     Color OnScreen(Vec2 pixel) const {
         return _picture->ColorAt(Vec2(pixel.x, Screen::Size().y - pixel.y) / Screen::Size());
+    }
+    /// Each pixel, counted from the bottom left, is of its colour.
+    void ExpectOnScreen(std::span<const std::pair<Vec2, Color>> expected) const {
+        for (const auto& [pixel, color] : expected) {
+            EXPECT_EQ(OnScreen(pixel), color) << pixel.x << ", " << pixel.y;
+        }
     }
     Color At(Vec3 point, Vec2 pixelsAside = Vec2(0)) const {
         return OnScreen(Vec2(camera.WorldToScreenPoint(point)) + pixelsAside);
@@ -151,9 +161,7 @@ TEST_F(RendererTest, CanvasQuadsKeepTheirOrderShapeAndClip) {
         {{200, 160}, colors::GREEN},
         {{160, 200}, colors::GREEN},
     };
-    for (const auto& [pixel, color] : expected) {
-        EXPECT_EQ(OnScreen(pixel), color) << pixel.x << ", " << pixel.y;
-    }
+    ExpectOnScreen(expected);
 }
 
 TEST_F(RendererTest, SmallShapedQuadsCoverTheirOwnPixelsAndNoMore) {
@@ -177,9 +185,7 @@ TEST_F(RendererTest, SmallShapedQuadsCoverTheirOwnPixelsAndNoMore) {
         {{106, 26}, colors::GREEN}, {{118, 26}, BLUE},       {{198, 22}, colors::WHITE}, {{190, 42}, colors::WHITE},
         {{194, 50}, BLUE},          {{180, 30}, BLUE},
     };
-    for (const auto& [pixel, color] : expected) {
-        EXPECT_EQ(OnScreen(pixel), color) << pixel.x << ", " << pixel.y;
-    }
+    ExpectOnScreen(expected);
 }
 
 TEST_F(RendererTest, AFullScreenCanvasHidesTheWorldFromTheFrameItComesIn) {
