@@ -45,7 +45,6 @@ Framebuffer::~Framebuffer() {
 
 void Framebuffer::BindAtSize(std::optional<Framebuffer>& framebuffer, glm::ivec2 size, Depth depth) {
     if (!framebuffer || framebuffer->Size() != size || framebuffer->_depth != depth) {
-        framebuffer.reset();
         framebuffer.emplace(size, depth);
     }
     framebuffer->Bind();
