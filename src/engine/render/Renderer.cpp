@@ -11,6 +11,7 @@
 #include "engine/render/gl/CanvasPainter.h"
 #include "engine/render/gl/GpuTextures.h"
 #include "engine/render/gl/MeshPainter.h"
+#include "engine/render/gl/PolylinePainter.h"
 #include "engine/render/gl/StillPicture.h"
 
 #include <GLES3/gl3.h>
@@ -316,7 +317,7 @@ private:
         glStencilFunc(GL_EQUAL, 0, 1);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         glEnable(GL_DEPTH_TEST);
-        _canvases.Draw(frame.outlines);
+        _polylines.Draw(frame.outlines);
         glDisable(GL_STENCIL_TEST);
     }
 
@@ -332,6 +333,7 @@ private:
     GpuTextures _textures;
     MeshPainter _meshes{_textures, _stats};
     CanvasPainter _canvases{_textures, _stats};
+    PolylinePainter _polylines{_stats};
     Antialiaser _antialiaser{_stats};
     StillPicture _still{_stats};
     std::optional<Viewpoint> _lastViewpoint;

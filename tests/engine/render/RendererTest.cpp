@@ -7,6 +7,7 @@
 #include "tests/engine/render/Shapes.h"
 #include "tests/support/EngineTest.h"
 
+#include <cmath>
 #include <span>
 #include <utility>
 #include <vector>
@@ -70,6 +71,34 @@ TEST_F(RendererTest, OnlyTheHandAndRedOutlinesShowThroughAWall) {
     hidden.SetPosition({0, 0, 5.9f});
     Look();
     EXPECT_EQ(At({1, 0, 5.9f}, {1, 0}), colors::GREEN);
+}
+
+TEST_F(RendererTest, AnOutlineGoesAllRoundAShapeOfManySidesAndNoFurther) {
+    // Its rim seen from the camera is one line of many points, in more than one patch.
+    constexpr int SIDES = 96;
+    constexpr float RADIUS = 1.5f;
+    constexpr Vec3 CENTRE{0.5f, 0.2f, 5};
+    SceneObject& disc = Scene().AddObject("Disc", CENTRE);
+    disc.Add<MeshRenderer>(support::PrismMesh(SIDES, RADIUS, 0.2f, colors::WHITE));
+    disc.Add<Outline>(colors::GREEN);
+    Look();
+
+    const Vec2 middle(camera.WorldToScreenPoint(CENTRE - Vec3(0, 0, 0.1f)));
+    // A pixel nearest to a point so close to the edge may take in some of the colour beyond.
+    const auto isAbout = [](Color color, Color expected) {
+        return std::abs(color.r - expected.r) + std::abs(color.g - expected.g) + std::abs(color.b - expected.b) < 0.3f;
+    };
+    for (int step = 0; step < 2 * SIDES; ++step) {
+        // At a corner, and halfway along a side.
+        const float angle = PI * float(step) / float(SIDES);
+        const float reach = step % 2 ? RADIUS * std::cos(PI / SIDES) : RADIUS;
+        const Vec3 rim = CENTRE + Vec3(reach * std::cos(angle), reach * std::sin(angle), -0.1f);
+        const Vec2 onRim(camera.WorldToScreenPoint(rim));
+        const Vec2 outward = glm::normalize(onRim - middle);
+        EXPECT_TRUE(isAbout(OnScreen(onRim - 3.0f * outward), colors::WHITE)) << step;
+        EXPECT_TRUE(isAbout(OnScreen(onRim + 1.2f * outward), colors::GREEN)) << step;
+        EXPECT_TRUE(isAbout(OnScreen(onRim + 6.0f * outward), BLUE)) << step;
+    }
 }
 
 TEST_F(RendererTest, FollowsMovesMaterialsAndTexturesFromFrameToFrame) {

@@ -1,6 +1,7 @@
 #include "engine/render/draw/CanvasMesh.h"
 
 #include "engine/render/Shading.h"
+#include "engine/render/draw/Patch.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,6 @@ namespace {
 
 /// Pixels above which a shape's plain middle is drawn apart from its edge.
 constexpr float LARGE_AREA = 48 * 48;
-/// Pixels below which a shape drawn whole may go as one triangle around it. A driver without a GPU pays by the
-/// vertex and by the triangle, but also for the area, and larger triangles cost more than the corner that they save.
-constexpr float SMALL_PATCH = 28;
 
 bool IsTurned(const CanvasQuad& quad) {
     return std::abs(quad.transform[0].y) + std::abs(quad.transform[1].x) > 1e-5f;
@@ -109,11 +107,7 @@ void CanvasMesh::AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, 
     // A small shaped patch that is all of its quad fades to nothing within its edge, so one triangle around it
     // draws the same pixels with a vertex and a triangle fewer. Not so a gradient, which stops at the patch's edge.
     const bool asTriangle = shaped && small && quad.topColor == quad.bottomColor;
-    // The triangle's legs are twice the patch's sides, so that its long side runs through the patch's far corner.
-    const Vec2 size = high - low;
-    const std::array<Vec2, 4> corners =
-        asTriangle ? std::array{low, low + Vec2(0, 2 * size.y), low + Vec2(2 * size.x, 0), high}
-                   : std::array{low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)};
+    const std::array<Vec2, 4> corners = PatchCorners(low, high, asTriangle);
     Run& run = RunFor(quad.texture, shaped, area);
     const auto first = static_cast<std::uint32_t>(run.vertices.size());
     for (const Vec2 corner : std::span(corners).first(asTriangle ? 3 : 4)) {
@@ -124,10 +118,8 @@ void CanvasMesh::AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, 
                                 {corner - quad.min - half, half},
                                 shape});
     }
-    if (asTriangle) {
-        run.indices.insert(run.indices.end(), {first, first + 1, first + 2});
-    } else {
-        run.indices.insert(run.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    for (const std::uint32_t corner : PatchTriangles(asTriangle)) {
+        run.indices.push_back(first + corner);
     }
 }
 

@@ -6,7 +6,8 @@ void Frame::Clear() {
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
     clear(vertices, indices, scenery, sky, stillSolids, still.renderers, solids, outlinedSolids, shadowSprites,
           translucent, airSprites, outlineMask, onHand);
-    worldCanvases = outlines = gizmos = {};
+    worldCanvases = gizmos = {};
+    outlines = {};
 }
 
 } // namespace engine

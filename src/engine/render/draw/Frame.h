@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw/CanvasMesh.h"
+#include "engine/render/draw/Polylines.h"
 #include "engine/render/draw/Surface.h"
 
 #include <cstdint>
@@ -54,7 +55,7 @@ struct Frame {
     CanvasMesh worldCanvases;
     /// What else is outlined, drawn to mark the stencil alone, and the lines that show only outside the marks.
     std::vector<Batch> outlineMask;
-    CanvasMesh outlines;
+    Polylines outlines;
     std::vector<Batch> onHand;
     CanvasMesh gizmos;
 };

@@ -60,7 +60,7 @@ private:
     MovingMeshes _moving{_scenery.Probes()};
     Surface _sky;
     /// The outlines' strokes, laid by another core between `ComposeMoving` and `ComposeRest`.
-    CanvasMesh _strokes;
+    Polylines _strokes;
     Pending _stroking;
 };
 

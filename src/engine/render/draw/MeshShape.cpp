@@ -1,6 +1,7 @@
 #include "engine/render/draw/MeshShape.h"
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -40,6 +41,10 @@ const std::vector<MeshShape::Edge>& MeshShape::Creases() const {
     }
     // Neighbouring triangles run along their common edge in opposite directions.
     std::multimap<std::pair<std::uint64_t, std::uint64_t>, std::size_t> unmatched;
+    std::unordered_map<std::uint64_t, std::uint32_t> places;
+    const auto placeOf = [&](std::uint64_t key) {
+        return places.try_emplace(key, static_cast<std::uint32_t>(places.size())).first->second;
+    };
     for (const Part& part : _parts) {
         for (const glm::uvec3& triangle : part.triangles) {
             const auto at = [&](int corner) { return _mesh->vertices[part.vertices[triangle[corner % 3]]].position; };
@@ -53,7 +58,7 @@ const std::vector<MeshShape::Edge>& MeshShape::Creases() const {
                     unmatched.erase(match);
                 } else {
                     unmatched.insert({{from, to}, _creases.size()});
-                    _creases.push_back({at(corner), at(corner + 1), {plane, Vec4(0)}});
+                    _creases.push_back({at(corner), at(corner + 1), {plane, Vec4(0)}, {placeOf(from), placeOf(to)}});
                 }
             }
         }

@@ -22,6 +22,8 @@ public:
         Vec3 from;
         Vec3 to;
         Vec4 planes[2];
+        /// The numbers of the places that it joins, the same for every edge that meets there.
+        std::uint32_t ends[2];
     };
 
     explicit MeshShape(MeshPtr mesh);

@@ -22,7 +22,8 @@ Rehearsal::Rehearsal() : _frame{.vertices = {DrawVertex{}}, .indices = {0, 0, 0}
     round.cornerRadius = 1;
     std::vector<CanvasQuad> quads{plain, round};
     quads.emplace_back(plain).texture = _picture.get();
-    _frame.outlines.Add({&round, 1}, Mat4(1));
+    const Vec3 line[] = {Vec3(0), Vec3(1, 0, 0)};
+    _frame.outlines.Add(line, Vec2(1), colors::CLEAR, 1);
     _frame.worldCanvases.Add(quads, Mat4(1));
     quads.emplace_back(plain).texture = _glyphs.get();
     _frame.gizmos.Add(quads, Mat4(1)); // Drawn as the screen's canvases are.

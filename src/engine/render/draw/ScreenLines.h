@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw/CanvasMesh.h"
+#include "engine/render/draw/Polylines.h"
 
 namespace engine {
 
@@ -18,6 +19,6 @@ struct Stroke {
 void AddScreenLine(CanvasMesh& lines, const View& view, Vec3 from, Vec3 to, const Stroke& stroke);
 
 /// Adds a stroke along every edge at which a mesh turns away from the eye.
-void AddSilhouette(CanvasMesh& lines, const View& view, const MeshShape& shape, const Mat4& toWorld, Color color);
+void AddSilhouette(Polylines& lines, const View& view, const MeshShape& shape, const Mat4& toWorld, Color color);
 
 } // namespace engine
