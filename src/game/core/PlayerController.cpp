@@ -14,8 +14,15 @@
 #include "game/presentation/AudioManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
+namespace {
+
+/// Degrees in a frame, far less than anyone can see.
+constexpr float SMALLEST_TURN = 1e-5f;
+
+} // namespace
 
 using engine::Time;
 using engine::Vec2;
@@ -86,7 +93,11 @@ void PlayerController::Look() {
 
     _xRotation = std::clamp(_xRotation - _yMove, -90.0f, 90.0f);
     _cameraContainer->SetLocalEuler({_xRotation, 0, 0});
-    Object().SetEuler({0, Object().Euler().y + _xMove, 0});
+    // Turning the body anew from its own angles rounds it, and some angles round back and forth for ever: the view
+    // would never hold still. So a turn too small to see is not made.
+    if (std::abs(_xMove) > SMALLEST_TURN) {
+        Object().SetEuler({0, Object().Euler().y + _xMove, 0});
+    }
 }
 
 void PlayerController::PlayFootsteps() {

@@ -97,6 +97,22 @@ TEST_F(Player, LooksWithOneFingerWhateverTheWalkingOneDoes) {
     EXPECT_TRUE(Near(Body().Up(), UP));
 }
 
+TEST_F(Player, TheViewHoldsStillOnceTheFingerHasLetGo) {
+    // Turned to its angles and back, this turn rounds to another and then back again.
+    Body().SetPose(Body().Position(), FromEuler({0, 2.96911621f, 0}));
+    for (const Vec2 drag : {Vec2(0), Vec2(3, 1)}) {
+        Step({PointerEvent{Down, 1, MIDDLE}});
+        DragTo(drag);
+        Step({PointerEvent{Up, 1, MIDDLE + drag / Controller()._sensivity}});
+        Wait(1);
+        const Mat4 settled = Controller()._cameraContainer->WorldMatrix();
+        for (int frame = 0; frame < 10; ++frame) {
+            Step();
+            EXPECT_EQ(Controller()._cameraContainer->WorldMatrix(), settled) << frame;
+        }
+    }
+}
+
 TEST_F(Player, StepsSoundAtOnceAndThenInTimeUntilControlIsTaken) {
     const support::Feedback feedback;
     Step({KeyEvent{Key::W, true}});
