@@ -193,8 +193,10 @@ TEST_F(RendererTest, CanvasQuadsKeepTheirOrderShapeAndClip) {
     ExpectOnScreen(expected);
 }
 
-TEST_F(RendererTest, SmallShapedQuadsCoverTheirOwnPixelsAndNoMore) {
-    // Each is 24 by 12 pixels: the second is clipped at half its width, and the third is turned a quarter.
+TEST_F(RendererTest, SmallQuadsCoverTheirOwnPixelsAndNoMore) {
+    // Each is 24 by 12 pixels: the second is clipped at half its width, the third is turned a quarter, and the last
+    // is a picture.
+    const TexturePtr green = Texture::Blank({4, 4}, colors::GREEN);
     Scene().GetSystem<CanvasSource>().fill = [&](CanvasDrawList& list) {
         list.screen = {
             {.min = {20, 20}, .max = {44, 32}, .topColor = colors::RED, .bottomColor = colors::RED, .cornerRadius = 3},
@@ -205,6 +207,7 @@ TEST_F(RendererTest, SmallShapedQuadsCoverTheirOwnPixelsAndNoMore) {
              .cornerRadius = 3,
              .clipMax = {112, 999}},
             {.min = {0, 0}, .max = {24, 12}, .transform = {{0, 1}, {-1, 0}, {200, 20}}, .cornerRadius = 3},
+            {.min = {260, 20}, .max = {284, 32}, .texture = green.get()},
         };
     };
     Look();
@@ -212,7 +215,8 @@ TEST_F(RendererTest, SmallShapedQuadsCoverTheirOwnPixelsAndNoMore) {
     const std::pair<Vec2, Color> expected[] = {
         {{22, 22}, colors::RED},    {{42, 30}, colors::RED}, {{50, 25}, BLUE},           {{30, 40}, BLUE},
         {{106, 26}, colors::GREEN}, {{118, 26}, BLUE},       {{198, 22}, colors::WHITE}, {{190, 42}, colors::WHITE},
-        {{194, 50}, BLUE},          {{180, 30}, BLUE},
+        {{194, 50}, BLUE},          {{180, 30}, BLUE},       {{261, 21}, colors::GREEN}, {{283, 31}, colors::GREEN},
+        {{290, 25}, BLUE},          {{265, 36}, BLUE},
     };
     ExpectOnScreen(expected);
 }

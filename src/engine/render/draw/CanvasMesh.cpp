@@ -47,7 +47,8 @@ void CanvasMesh::AddQuad(const CanvasQuad& quad, const Mat4& toClip, float pixel
         return;
     }
     if (!IsShaped(quad)) {
-        AddPatch(quad, toClip, quad.min, quad.max, false);
+        const Vec2 pixels = size * scale * pixelsPerUnit;
+        AddPatch(quad, toClip, quad.min, quad.max, false, quad.texture && std::max(pixels.x, pixels.y) < SMALL_PATCH);
         return;
     }
 
@@ -104,9 +105,10 @@ void CanvasMesh::AddPatch(const CanvasQuad& quad, const Mat4& toClip, Vec2 low, 
         return;
     }
 
-    // A small shaped patch that is all of its quad fades to nothing within its edge, so one triangle around it
-    // draws the same pixels with a vertex and a triangle fewer. Not so a gradient, which stops at the patch's edge.
-    const bool asTriangle = shaped && small && quad.topColor == quad.bottomColor;
+    // A small patch that is all of its quad draws nothing beyond it, where a shape fades to nothing and a picture is
+    // cut off, so one triangle around it draws the same pixels with a vertex and a triangle fewer. Not so a gradient,
+    // which stops at the patch's edge.
+    const bool asTriangle = small && quad.topColor == quad.bottomColor;
     const std::array<Vec2, 4> corners = PatchCorners(low, high, asTriangle);
     Run& run = RunFor(quad.texture, shaped, area);
     const auto first = static_cast<std::uint32_t>(run.vertices.size());

@@ -19,8 +19,10 @@ VARYING vec4 tint;
 #if TEXTURE
 VARYING vec2 uv;
 #endif
-#if SHAPED
+#if TEXTURE || SHAPED
 VARYING vec4 place;
+#endif
+#if SHAPED
 flat VARYING vec4 shape;
 flat VARYING vec2 hand;
 #endif
@@ -38,8 +40,10 @@ void main() {
 #if TEXTURE
     uv = textureUv;
 #endif
-#if SHAPED
+#if TEXTURE || SHAPED
     place = vertexPlace;
+#endif
+#if SHAPED
     shape = vertexShape;
     hand = vec2(-cos(shape.w * 6.2831853), sin(shape.w * 6.2831853));
 #endif
@@ -51,6 +55,12 @@ out vec4 result;
 
 void main() {
     result = tint;
+#if TEXTURE && !SHAPED
+    // A small picture may be drawn in a triangle around it.
+    if (any(greaterThan(abs(place.xy), place.zw))) {
+        discard;
+    }
+#endif
 #if TEXTURE
     result *= texture(picture, uv);
 #endif
