@@ -47,8 +47,7 @@ void CanvasMesh::AddQuad(const CanvasQuad& quad, const Mat4& toClip, float pixel
         return;
     }
     if (!IsShaped(quad)) {
-        const Vec2 pixels = size * scale * pixelsPerUnit;
-        AddPatch(quad, toClip, quad.min, quad.max, false, quad.texture && std::max(pixels.x, pixels.y) < SMALL_PATCH);
+        AddPatch(quad, toClip, quad.min, quad.max, false, quad.texture && IsSmallPatch(size * scale * pixelsPerUnit));
         return;
     }
 
@@ -59,8 +58,7 @@ void CanvasMesh::AddQuad(const CanvasQuad& quad, const Mat4& toClip, float pixel
     const Vec2 inset = 0.3f * std::min(quad.cornerRadius, std::min(size.x, size.y) / 2) + quad.borderWidth + fringe;
     const Vec2 middle = glm::max(size - 2.0f * inset, 0.0f) * scale * pixelsPerUnit;
     if (middle.x * middle.y < LARGE_AREA || quad.radialFill < 1 || IsTurned(quad)) {
-        const Vec2 pixels = (high - low) * scale * pixelsPerUnit;
-        AddPatch(quad, toClip, low, high, true, std::max(pixels.x, pixels.y) < SMALL_PATCH);
+        AddPatch(quad, toClip, low, high, true, IsSmallPatch((high - low) * scale * pixelsPerUnit));
         return;
     }
     const Vec2 innerLow = quad.min + inset;

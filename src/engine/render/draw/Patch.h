@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -12,6 +13,11 @@ namespace engine {
 /// without a GPU pays by the vertex and by the triangle, but also for the area, and larger triangles cost more than
 /// the corner that they save.
 inline constexpr float SMALL_PATCH = 28;
+
+/// Whether a patch of that many pixels across is small enough to go as one triangle.
+inline bool IsSmallPatch(Vec2 pixels) {
+    return std::max(pixels.x, pixels.y) < SMALL_PATCH;
+}
 
 /// The corners of a patch from `low` to `high`: the four of a quad, or the first three, of a triangle whose legs are
 /// twice the patch's sides so that its long side runs through the patch's far corner.

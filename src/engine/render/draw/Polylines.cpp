@@ -60,13 +60,14 @@ void Polylines::AddPatch(std::span<const Vec3> points, Vec2 screenSize, Pixel co
     const Spread spread(points);
     const Vec2 low = spread.low - (halfWidth + FRINGE);
     const Vec2 high = spread.high + (halfWidth + FRINGE);
-    const bool asTriangle = std::max(high.x - low.x, high.y - low.y) < SMALL_PATCH;
-    const std::array<Vec2, 4> corners = PatchCorners(low, high, asTriangle);
+    const bool asTriangle = IsSmallPatch(high - low);
+    std::array<Vec2, 4> corners = PatchCorners(low, high, asTriangle);
     Vec2 least(std::numeric_limits<float>::max());
     Vec2 most(std::numeric_limits<float>::lowest());
-    for (const Vec2 corner : corners) {
-        least = glm::min(least, spread.ToScreen(corner));
-        most = glm::max(most, spread.ToScreen(corner));
+    for (Vec2& corner : corners) {
+        corner = spread.ToScreen(corner);
+        least = glm::min(least, corner);
+        most = glm::max(most, corner);
     }
     if (most.x <= 0 || most.y <= 0 || least.x >= screenSize.x || least.y >= screenSize.y) {
         return;
@@ -82,7 +83,7 @@ void Polylines::AddPatch(std::span<const Vec3> points, Vec2 screenSize, Pixel co
     }
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     for (const Vec2 corner : std::span(corners).first(asTriangle ? 3 : 4)) {
-        vertex.pixel = spread.ToScreen(corner);
+        vertex.pixel = corner;
         vertex.position = Vec4(vertex.pixel / screenSize * 2.0f - 1.0f, 0, 1);
         _vertices.push_back(vertex);
     }
