@@ -29,6 +29,25 @@ TEST_F(Scripts, TouchesAndKeysMoveThePlayerButNotInAPause) {
     EXPECT_NEAR(resumed["time"].get<double>() - paused["time"].get<double>(), 5, 0.1);
 }
 
+TEST_F(Scripts, TheWheelScrollsTheListUnderItAndBackAgain) {
+    folder.Write("preferences.json", R"({"Tutorial":1})");
+    const std::vector<Report> answers =
+        Script({"walk Admin computer", "aim Admin computer", "tap Interact", "wait 1", "state", "wheel 700 400 2",
+                "wait 0.5", "state", "wheel 700 400 -2", "wait 0.5", "state"});
+    const auto topOffer = [](const Report& state) {
+        for (const Report& button : state["buttons"]) {
+            if (button["name"].get<std::string>().starts_with("Buy ")) {
+                return button["name"].get<std::string>();
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(topOffer(answers[4]), "Buy Beigebox");
+    // Towards the player brings up what is below.
+    EXPECT_EQ(topOffer(answers[7]), "Buy Workmule");
+    EXPECT_EQ(answers[10]["buttons"], answers[4]["buttons"]);
+}
+
 TEST_F(Scripts, ABadCommandIsAnsweredAndTheScriptGoesOn) {
     const std::vector<std::string> commands{"",
                                             "dance",
@@ -45,6 +64,8 @@ TEST_F(Scripts, ABadCommandIsAnsweredAndTheScriptGoesOn) {
                                             "tap Sell",
                                             "hold Interact",
                                             "hold Nothing 1",
+                                            "wheel 1 2",
+                                            "wheel 1 2 up",
                                             "shot /dev/null/a.png"};
     const std::vector<Report> answers = Script(commands);
     ASSERT_EQ(answers.size(), commands.size() + 1);

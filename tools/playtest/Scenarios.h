@@ -14,6 +14,9 @@ void PlayTour(Session& session, Report& report);
 void PlayBench(Session& session, Report& report);
 void PlayScript(Session& session, Report& report);
 
+/// The commands that `PlayScript` reads, as its help lists them.
+extern const char* const SCRIPT_COMMANDS;
+
 /// Thrown out of a frame to end a scenario early, and well.
 struct Interruption {
     bool saves;

@@ -30,6 +30,14 @@ float ParseSeconds(const std::string& text) {
 
 } // namespace
 
+const char* const SCRIPT_COMMANDS = R"(Commands, one a line, each answered with one JSON line:
+  wait SECONDS            touch down|move|up ID X Y     key NAME
+  walk OBJECT             aim OBJECT                    tap BUTTON
+  hold BUTTON SECONDS     wheel X Y NOTCHES             pause     resume
+  shot FILE               state
+X and Y are screen pixels from the bottom left. `wheel` turns the mouse wheel there by NOTCHES towards the player; a
+negative count turns it up, and a fraction is a touchpad's swipe.)";
+
 Script::Script(Session& session) : _session(session), _controls(session), _pilot(session) {}
 
 Report Script::Run(const std::string& line) {
@@ -67,6 +75,8 @@ Report Script::Carry(const std::string& command, std::string argument) {
         _controls.Tap(argument);
     } else if (command == "hold") {
         Hold(argument);
+    } else if (command == "wheel") {
+        Wheel(argument);
     } else if (command == "pause" || command == "resume") {
         _session.SetPaused(command == "pause");
     } else if (command != "shot") {
@@ -88,6 +98,18 @@ void Script::Touch(const std::string& argument) {
         throw Setback("usage: touch down|move|up ID X Y");
     }
     _session.Send(PointerEvent{KINDS.at(kind), id, point});
+    _session.Step();
+}
+
+void Script::Wheel(const std::string& argument) {
+    std::istringstream words(argument);
+    Vec2 point{0};
+    float notches = 0;
+    if (!(words >> point.x >> point.y >> notches) || !words.eof()) {
+        throw Setback("usage: wheel X Y NOTCHES");
+    }
+    // The game counts a turn away from the player, which brings back what is above, as positive.
+    _session.Send(WheelEvent{point, {0, -notches}});
     _session.Step();
 }
 

@@ -20,6 +20,9 @@ private:
     void Touch(const std::string& argument);
     void PressKey(const std::string& name);
     void Hold(const std::string& argument);
+    /// NOTCHES towards the player, as a mouse's wheel turns: a negative count turns it up, and a fraction is a
+    /// touchpad's swipe.
+    void Wheel(const std::string& argument);
     const engine::SceneObject& ObjectNamed(const std::string& name) const;
 
     Session& _session;

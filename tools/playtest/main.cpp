@@ -38,6 +38,7 @@ void Describe(CLI::App& command, Options& options) {
     for (const Scenario& scenario : SCENARIOS) {
         command.add_subcommand(scenario.name, scenario.description)->fallthrough();
     }
+    command.get_subcommand("script")->footer(SCRIPT_COMMANDS);
     command.require_subcommand(1);
     command.add_option("--data-dir", options.dataFolder, "the data folder; a fresh temporary one without");
     command.add_option("--seed", options.seed, "the seed of everything random");
