@@ -96,7 +96,6 @@ public:
         step._mouseBtn = _shop.mouseTab;
         step._chairBtn = _shop.chairTab;
         step._closeBtn = _shop.closeButton;
-        step._scrollRects = _shop.offerLists;
         step._table = _secondTable;
     }
 
@@ -177,6 +176,7 @@ private:
         step._blockOnlineShop = _shop.blockAllButTopOffer;
         step._blockOnlineShopFull = _shop.blockOffers;
         step._boxSaveSystem = _scene.Find<game::BoxSaveSystem>();
+        step._scrollRects = _shop.offerLists;
         return step;
     }
 

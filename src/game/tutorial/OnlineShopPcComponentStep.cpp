@@ -2,7 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
 #include "game/club/Table.h"
 #include "game/goods/BoxPcComponent.h"
 #include "game/goods/BoxSaveSystem.h"
@@ -82,7 +81,6 @@ void OnlineShopPcComponentStep::StartStep() {
     _arrow->SetPosition(_targetPos->Position());
     _arrow->SetActive(true);
     _targetIndicator->Activate(_targetPos, colors::GREEN);
-    SetScrolling(false);
     if (_onlineShopView->IsShowing()) {
         OnShopOpened();
     }
@@ -164,13 +162,6 @@ void OnlineShopPcComponentStep::RestoreLocks() {
 void OnlineShopPcComponentStep::ReleaseLocks() {
     OnlineShopStep::ReleaseLocks();
     IsActive = false;
-    SetScrolling(true);
-}
-
-void OnlineShopPcComponentStep::SetScrolling(bool scrolls) {
-    for (ScrollView* list : _scrollRects) {
-        list->SetVertical(scrolls);
-    }
 }
 
 std::optional<OnlineShopPcComponentStep::Purchase> OnlineShopPcComponentStep::CurrentPurchase() const {

@@ -7,8 +7,7 @@
 
 namespace engine {
 class Image;
-class ScrollView;
-} // namespace engine
+}
 
 namespace game {
 
@@ -39,7 +38,6 @@ public:
     engine::Ref<engine::SceneObject> _arrow;
     engine::Ref<engine::Image> _monitorBtn, _keyboardBtn, _mouseBtn, _chairBtn;
     engine::Ref<engine::Image> _closeBtn;
-    std::vector<engine::Ref<engine::ScrollView>> _scrollRects;
     engine::Ref<Table> _table; ///< the one that the components are for
 
     void StartStep() override;
@@ -69,7 +67,6 @@ private:
     void AskForNextPurchase();
     void TransitionToNextState(TutorialType next, int textIndex);
     void PulseBuyButton(ComponentType type);
-    void SetScrolling(bool scrolls);
 
     CategoryView* _pcComponentsCategory = nullptr;
     bool _isCompleted = false;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/SaveManager.h"
 #include "game/shop/AdminPC.h"
@@ -37,10 +38,12 @@ void OnlineShopStep::StartStep() {
     TutorialStep::StartStep();
     _tutorialCanvasGroup->SetAlpha(0);
     LockTabs();
+    SetScrolling(false);
 }
 
 void OnlineShopStep::ReleaseLocks() {
     _pulsatingButton->StopPulsating();
+    SetScrolling(true);
     ArrangeForClub();
     _onlineShopView->SetAllCategoriesAllowed();
     _adminPC->SetCanInteract(true);
@@ -83,6 +86,16 @@ void OnlineShopStep::BlockOffers() {
 
 void OnlineShopStep::LockTabs() {
     _onlineShopView->SetAllowedCategories({}, {});
+}
+
+void OnlineShopStep::SetScrolling(bool scrolls) {
+    for (ScrollView* list : _scrollRects) {
+        list->SetVertical(scrolls);
+        if (!scrolls) {
+            // The hole shows the top row.
+            list->SetNormalizedPosition(1);
+        }
+    }
 }
 
 } // namespace game

@@ -4,7 +4,8 @@
 
 namespace engine {
 class CanvasGroup;
-}
+class ScrollView;
+} // namespace engine
 
 namespace game {
 
@@ -22,6 +23,9 @@ public:
     engine::Ref<engine::SceneObject> _blockOnlineShop;     ///< covers all but the top row's buy button
     engine::Ref<engine::SceneObject> _blockOnlineShopFull; ///< covers every buy button
     engine::Ref<BoxSaveSystem> _boxSaveSystem;             ///< knows what was bought before a restart
+    /// The offer lists, held still at their tops while the step runs: scrolled, another offer would come under the
+    /// cover's hole.
+    std::vector<engine::Ref<engine::ScrollView>> _scrollRects;
 
     void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, PulsatingButton& pulsatingButton,
                    OnlineShopManager& onlineShopManager, OnlineShopView& onlineShopView, AdminPC& adminPC);
@@ -41,6 +45,7 @@ protected:
     void SettlePurchase();
     void BlockOffers();
     void LockTabs();
+    void SetScrolling(bool scrolls);
 
     engine::Ref<PulsatingButton> _pulsatingButton;
     engine::Ref<OnlineShopManager> _onlineShopManager;

@@ -329,14 +329,43 @@ TEST_F(TutorialTest, FirstCustomerWaitsForGoodAndSitsDownBeforeStandingUp) {
     EXPECT_FALSE(TableAt(0).IsOccupied);
 }
 
-TEST_F(TutorialTest, TheShopStepHoldsTheListStillUnderTheWheelToo) {
-    ASSERT_TRUE(PlayTo({COMPONENTS, 1}));
-    // The top offer's button is the one place of the list that the step leaves open.
-    const std::vector<engine::SceneObject*> controls = engine::ReachableControls(Scene());
-    const auto buy = std::ranges::find_if(controls, [](auto* control) { return control->Name().starts_with("Buy "); });
-    ASSERT_NE(buy, controls.end());
-    WheelOver(**buy);
-    EXPECT_EQ(The<OnlineShopManager>().caseCategory().ScrollRect->NormalizedPosition(), 1);
+TEST_F(TutorialTest, TheShopStepsHoldTheListsStillUnderTheWheelATouchpadAndADrag) {
+    using engine::PointerEvent, engine::WheelEvent;
+    const std::vector<engine::ScrollView*> lists = Scene().FindObject("Shop")->FindAllBelow<engine::ScrollView>();
+    ASSERT_FALSE(lists.empty());
+    for (const Moment& moment :
+         {Moment{COMPONENTS, 1}, {COMPONENTS, 3}, {COMPONENTS, 5}, {COMPONENTS, 7}, {COMPONENTS, 9}, {DRINK, 3}}) {
+        ASSERT_TRUE(PlayTo(moment));
+        // The asked-for offer's button is the one place of the lists that the step leaves open.
+        const std::vector<engine::SceneObject*> controls = engine::ReachableControls(Scene());
+        const auto buy =
+            std::ranges::find_if(controls, [](auto* control) { return control->Name().starts_with("Buy "); });
+        ASSERT_NE(buy, controls.end());
+        const engine::Vec2 at = (*buy)->Get<engine::Rectangle>().ScreenBounds().Centre();
+        const std::pair<const char*, std::vector<engine::InputEvent>> gestures[] = {
+            {"wheel", {WheelEvent{at, {0, -2}}}},
+            {"touchpad", std::vector<engine::InputEvent>(5, WheelEvent{at, {0, -0.4f}})},
+            {"drag",
+             {PointerEvent{PointerEvent::Kind::Down, 0, at},
+              PointerEvent{PointerEvent::Kind::Move, 0, at + engine::Vec2(0, 150)},
+              PointerEvent{PointerEvent::Kind::Move, 0, at + engine::Vec2(0, 300)},
+              PointerEvent{PointerEvent::Kind::Up, 0, at + engine::Vec2(0, 300)}}},
+        };
+        for (const auto& [gesture, events] : gestures) {
+            for (const engine::InputEvent& event : events) {
+                Step({event});
+            }
+            Wait(0.5f);
+            for (engine::ScrollView* list : lists) {
+                EXPECT_EQ(list->NormalizedPosition(), 1)
+                    << gesture << " in lesson " << moment.first << " at text " << moment.second;
+                // So that the next gesture is tried on its own.
+                list->SetNormalizedPosition(1);
+            }
+        }
+    }
+    ASSERT_TRUE(PlayTo({FINISHED, 0}));
+    EXPECT_EQ(purchases, 6);
 }
 
 TEST_F(TutorialTest, SecondTrayDoesNotAdvanceTheText) {
