@@ -97,7 +97,8 @@ TEST_F(ShopLessons, SellNothingButWhatTheInstructorAsksForHoweverTheListsAreScro
               {"Keyboard tab", "Clacko"},
               {"Mouse tab", "Rollie"},
               {"Chair tab", "Creaky"}});
-    // Cut off in the drink lesson before the order, for which the next start waits again.
+    // At the pace of an undisturbed run that second is in the drink lesson before the purchase. The next start waits
+    // for the order again, which comes some 18 s in.
     Play("tutorial --stop-at 62");
     Shop({"wait 20"}, {{"Products tab", "Cola"}});
     EXPECT_EQ(Play("tutorial")["completed"], true);
