@@ -12,8 +12,9 @@
 ///     | cart products                        [7]|
 ///     | racks    broom                          |
 ///     | racks          [1] ## [2]            [8]|
-///     | racks   bat                             |
+///     | racks                                   |
 ///     | admin   |c| desk queue                  |
+///     |         |c|bat                          |
 ///     |         |c| checkout queue         sofa |
 ///     +-------------------------  door  --------+
 namespace content::layout {
@@ -70,9 +71,10 @@ inline constexpr Pose MONITOR_BOX{{0.9f, 0, 5.1f}, -15};
 // The counter and its queues. The first place of each is at the counter, and the others are staggered so that faces
 // show from there.
 
-/// Its front is the customers' side.
-inline constexpr Pose COUNTER{{-3.6f, 0, 1.85f}, -90};
-inline constexpr Vec3 COUNTER_SIZE{3.7f, 1.0f, 0.7f};
+/// It runs from the front wall to just past the head of the desk queue, and the staff go round its end. Its front is
+/// the customers' side.
+inline constexpr Vec3 COUNTER_SIZE{3.45f, 1.0f, 0.7f};
+inline constexpr Pose COUNTER{{-3.6f, 0, COUNTER_SIZE.x / 2}, -90};
 inline constexpr std::array<Pose, 4> DESK_QUEUE{{
     {{-2.7f, 0, 3.1f}, -90},
     {{-1.8f, 0, 3.5f}, -90},
@@ -125,9 +127,13 @@ inline constexpr std::array<Pose, 4> PRODUCT_DELIVERIES{{
 
 inline constexpr Pose TRASH_CART{{-6.1f, 0, 7.55f}, -90};
 inline constexpr Vec3 TRASH_CART_SIZE{1.1f, 1.1f, 0.75f};
-inline constexpr Pose BAT_STAND{{-3.6f, 0, 3.93f}, 180};
-inline constexpr Pose BROOM_STAND{{-2.23f, 0, 7.9f}, 90};
 inline constexpr Vec3 TOOL_STAND_SIZE{0.5f, 1.4f, 0.4f};
+/// With its back to the counter's front, between the heads of the two queues: near the door that a runaway makes for,
+/// and clear of the way round the counter's end.
+inline constexpr Pose BAT_STAND{{COUNTER.position.x + COUNTER_SIZE.z / 2 + TOOL_STAND_SIZE.z / 2, 0,
+                                 (CHECKOUT_QUEUE[0].position.z + DESK_QUEUE[0].position.z) / 2},
+                                COUNTER.yaw};
+inline constexpr Pose BROOM_STAND{{-2.23f, 0, 7.9f}, 90};
 
 /// Clear floor, a little above the rugs and markings. The size is along x and z.
 inline constexpr Vec3 LITTER_CENTRE{0.7f, 0.012f, 4.1f};

@@ -95,6 +95,25 @@ TEST_F(PremisesTest, EveryPlaceThatPeopleAreSentToCanBeReached) {
     }
 }
 
+TEST_F(PremisesTest, TheWayRoundTheCounterIsOpenFloorInSightOfTheFirstTable) {
+    // In the counter's own space: x runs along it to its end in the room, and +z is the staff's side. Whoever goes
+    // round the end keeps a walker's radius from it, and a little more for the mesh's cells.
+    constexpr Vec3 END{COUNTER_SIZE.x / 2, 0, 0};
+    constexpr float NEAREST = Navigation::AGENT_RADIUS + 0.2f;
+    const Vec3 eyes = TABLES[0].ToWorld({1.2f, 1.62f, -1.2f});
+    for (float along = NEAREST; along <= NEAREST + 1.0f; along += 0.2f) {
+        for (float across = -0.3f; across <= COUNTER_SIZE.z / 2 + 0.9f; across += 0.2f) {
+            const Vec3 floor = COUNTER.ToWorld(END + Vec3(along, 0.02f, across));
+            EXPECT_LT(Miss(floor), 0.05f) << "at " << floor.x << ", " << floor.z;
+            const Vec3 sight = floor - eyes;
+            EXPECT_FALSE(Scene().GetSystem<Physics>().Raycast({eyes, Normalized(sight)}, glm::length(sight)))
+                << "at " << floor.x << ", " << floor.z;
+        }
+    }
+    const float tillX = CHECKOUT_QUEUE[0].position.z - COUNTER.position.z;
+    EXPECT_LT(Miss(COUNTER.ToWorld({tillX, 0, COUNTER_SIZE.z / 2 + 0.5f})), 0.05f);
+}
+
 TEST_F(PremisesTest, EveryStreetPointIsNearTheClubAndHasAnotherFarEnoughToWalkTo) {
     for (Vec3 point : STREET_POINTS) {
         EXPECT_LT(glm::distance(point, ENTRANCE), 50);

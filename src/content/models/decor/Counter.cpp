@@ -4,6 +4,9 @@
 #include "content/models/decor/Plants.h"
 #include "content/models/decor/Seating.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace content {
 
 using namespace palette;
@@ -72,13 +75,19 @@ Model CounterModel(Vec3 size, float tillX, float bellX) {
     counter.Box({size.x - 0.08f, 0.022f, 0.02f}, NEON_CYAN).Glow().At(-0.03f, underTop - 0.025f, front - 0.03f);
     counter.Box({size.x - 0.08f, 0.022f, 0.02f}, NEON_MAGENTA).Glow().At(-0.03f, 0.08f, front - 0.01f);
 
+    // Cupboard doors along the staff's side, as many of about that width as fill it between the ends.
+    constexpr float DOOR_PITCH = 0.71f;
+    constexpr float DOOR_GAP = 0.05f;
+    const float doorsWidth = size.x - 0.14f;
+    const int doors = std::max(int(std::round(doorsWidth / DOOR_PITCH)), 1);
+    const float pitch = doorsWidth / float(doors);
     Model door;
-    door.Box({0.66f, 0.72f, 0.02f}, INDIGO).Without(-engine::FORWARD).At(0, 0.5f, 0);
+    door.Box({pitch - DOOR_GAP, 0.72f, 0.02f}, INDIGO).Without(-engine::FORWARD).At(0, 0.5f, 0);
     door.Box({0.16f, 0.02f, 0.03f}, BRASS).At(0, 0.78f, 0.02f);
-    counter.Add(door).At(-1.44f, 0, size.z / 2 - 0.03f).Repeat(5, {0.71f, 0, 0});
+    counter.Add(door).At((pitch - doorsWidth) / 2, 0, size.z / 2 - 0.03f).Repeat(doors, {pitch, 0, 0});
 
     counter.Add(TillModel()).Yaw(-10).At(tillX - 0.54f, size.y, 0.06f);
-    counter.Add(BellModel()).At(bellX + 0.32f, size.y, -0.16f);
+    counter.Add(BellModel()).At(bellX + 0.2f, size.y, -0.16f);
     counter.Add(PotPlantModel(WHITE, 2)).At(0.15f, size.y, -0.18f);
     counter.Add(MugModel(YELLOW)).At(bellX - 0.5f, size.y, 0.2f);
     counter.Box({0.3f, 0.02f, 0.22f}, CREAM).Yaw(-10).On(bellX - 0.05f, size.y, 0.12f);

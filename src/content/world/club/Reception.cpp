@@ -46,6 +46,17 @@ void AddLogoWall(const Scenery& club) {
         .Solid({-SIDEBOARD_SIZE.x / 2, 0, -SIDEBOARD_SIZE.z}, {SIDEBOARD_SIZE.x / 2, SIDEBOARD_SIZE.y, 0});
 }
 
+/// A lit runner down the staff's side, from behind the till to past the counter's end, where it shows the room the way
+/// round to the admin computer.
+void AddStaffRunner(const Scenery& club) {
+    constexpr float END_Z = COUNTER.position.z + COUNTER_SIZE.x / 2;
+    constexpr float FROM_Z = 0.4f;
+    constexpr float TO_Z = END_Z + 1.0f;
+    constexpr float X = SHOP_EXIT.position.x;
+    club.Put("Runner", {{X, 0, (FROM_Z + TO_Z) / 2}, 90}).Show(RugModel({TO_Z - FROM_Z, 1.1f}, PLUM, ORANGE));
+    AddDownlight(club, {X, 0, END_Z + 0.45f}, 1.6f);
+}
+
 /// A disc on the floor where the head of a queue stands.
 void AddServiceMark(const Scenery& club, const Pose& place, std::string_view symbol, Color color) {
     Model print;
@@ -62,6 +73,7 @@ void AddServiceMark(const Scenery& club, const Pose& place, std::string_view sym
 void AddReception(const Scenery& club) {
     AddCounter(club);
     AddLogoWall(club);
+    AddStaffRunner(club);
     AddServiceMark(club, DESK_QUEUE[0], "PC", NEON_CYAN);
     AddServiceMark(club, CHECKOUT_QUEUE[0], "$", NEON_AMBER);
 
