@@ -2,6 +2,7 @@
 
 #include "content/catalogue/Components.h"
 #include "content/catalogue/Products.h"
+#include "content/models/props/Packaging.h"
 #include "content/screens/InstructorScreen.h"
 #include "content/screens/ShopScreen.h"
 #include "content/templates/Boxes.h"
@@ -41,6 +42,10 @@ namespace {
 
 /// Metres from a place to its marker, which then clears a box on the floor or a monitor on a desk.
 constexpr float OVER_THING = 0.52f;
+/// Metres from the top of a box to an arrow that stands just over it, and then from the box's underside.
+constexpr float JUST_OVER = 0.06f;
+constexpr float OVER_COMPONENTS = COMPONENT_BOX_SIZE.y + JUST_OVER;
+constexpr float OVER_DRINKS = PRODUCT_BOX_SIZE.y + JUST_OVER;
 /// The same for a marker that points from the side.
 constexpr float AT_BOX = 0.22f;
 /// From the anchor over a customer's head down to the shoulders.
@@ -104,12 +109,13 @@ public:
         const Vec3 first = layout::COMPONENT_DELIVERIES.front().position;
         const Vec3 last = layout::COMPONENT_DELIVERIES.back().position;
         const Vec3 deliveries = (first + last) / 2.0f;
-        // The boxes are taken one by one: the marker shows them all, and no single spot that may already be empty.
+        const Vec2 area = glm::abs(Vec2(last.x - first.x, last.z - first.z)) + 2 * AROUND_SPOTS;
+        // The boxes are taken one by one: the arrow stands over one, and the frame shows where the others are.
         step._arrowTarget = AddMarker(step.Object(), OVER_THING);
-        FrameArea(*step._arrowTarget, deliveries,
-                  glm::abs(Vec2(last.x - first.x, last.z - first.z)) + 2 * AROUND_SPOTS);
+        FrameArea(*step._arrowTarget, deliveries, area, OVER_COMPONENTS);
         step._placementZone = AddPlace(step, "Build place", layout::TABLES[1].ToWorld(DESK_TOP));
         step._boxSpawnZone = AddPlace(step, "Delivery place", deliveries);
+        step._boxSpawnZoneSize = area;
         step._table = _secondTable;
         step._wrongTables = TablesAfter(2);
         step._boxSaveSystem = _scene.Find<game::BoxSaveSystem>();
@@ -146,6 +152,7 @@ public:
         step._firstNpcPlayGameState = AddRegular(step, {"Luna", &_firstTable, 60}, layout::CLUB_PASSAGE.Start());
         step._secondNpcPlayGameState = AddRegular(step, {"Kenji", &_secondTable, 90}, layout::CLUB_PASSAGE.End());
         step._arrow = AddSideMarker(step.Object(), AT_BOX);
+        PointDownOnTheFloor(*step._arrow, OVER_DRINKS);
         step._notebookPos = AddPlace(step, "Shop place", layout::ADMIN_DESK.position + HIP_HIGH);
         step._boxSpawnPos = AddPlace(step, "Delivery place", layout::PRODUCT_DELIVERIES.front().position);
         step._trashPos = AddPlace(step, "Trash place", layout::TRASH_CART.position + HIP_HIGH);

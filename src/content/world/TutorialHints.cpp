@@ -7,10 +7,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Area.h"
 #include "game/core/LookAtCamera.h"
 #include "game/core/UIButtonsManager.h"
 
 #include <cmath>
+#include <optional>
 
 namespace content {
 
@@ -37,15 +39,21 @@ private:
     Vec3 _rest{0};
 };
 
-/// Keeps its object on the floor below its parent, slowly swelling and shrinking.
+/// Keeps its object on the floor below its parent, or below a place of its own, slowly swelling and shrinking.
 class FloorPulse : public Component {
+public:
+    FloorPulse() = default;
+    explicit FloorPulse(Vec3 place) : _place(place) {}
+
 private:
     static constexpr float HEIGHT = 0.06f; ///< metres; above the mats and the shadows on them
 
     void LateUpdate() override {
-        Object().SetPosition(Flattened(Object().Parent()->Position()) + UP * HEIGHT);
+        Object().SetPosition(Flattened(_place.value_or(Object().Parent()->Position())) + UP * HEIGHT);
         Object().SetLocalScale(Vec3(1 + 0.08f * std::sin(Time::Now() * PI)));
     }
+
+    std::optional<Vec3> _place;
 };
 
 SceneObject& AddHiddenMarker(SceneObject& parent, Vec3 position) {
@@ -77,17 +85,25 @@ SceneObject& AddMarker(SceneObject& parent, float lift, Vec3 position) {
     return marker;
 }
 
-void FrameArea(SceneObject& marker, Vec3 place, Vec2 size) {
-    constexpr float THERE = 0.01f; ///< metres
+void FrameArea(SceneObject& marker, Vec3 place, Vec2 size, float lift) {
     SceneObject& ring = *marker.FindChild("Ring");
+    SceneObject& arrow = *marker.FindChild("Arrow");
     SceneObject& frame = marker.AddChild("Frame");
     frame.Add<MeshRenderer>(emblems::MarkerFrame(size));
-    frame.Add<FloorPulse>();
+    frame.Add<FloorPulse>(place);
+    SceneObject& lower = marker.AddChild("Lower");
+    AddArrow(lower, lift);
+    const Area area = Area::Around({place.x, place.z}, size);
     marker.Add<ConditionView>(
-        [&marker, place] { return glm::distance(Flattened(marker.Position()), Flattened(place)) < THERE; },
-        [&ring, &frame](bool there) {
+        [&marker, area] {
+            const Vec3 standing = marker.Position();
+            return area.Contains({standing.x, standing.z});
+        },
+        [&ring, &arrow, &frame, &lower](bool there) {
             ring.SetActive(!there);
+            arrow.SetActive(!there);
             frame.SetActive(there);
+            lower.SetActive(there);
         });
 }
 
@@ -99,6 +115,18 @@ SceneObject& AddSideMarker(SceneObject& parent, float lift) {
     slant.SetLocalScale(Vec3(0.75f));
     AddArrow(slant, 0.42f);
     return marker;
+}
+
+void PointDownOnTheFloor(SceneObject& marker, float lift) {
+    constexpr float ON_THE_FLOOR = 0.1f; ///< metres; lower than any place that a side marker is meant for
+    SceneObject& billboard = *marker.FindChild("Billboard");
+    SceneObject& upright = marker.AddChild("Upright");
+    AddArrow(upright, lift);
+    marker.Add<ConditionView>([&marker] { return marker.Position().y < ON_THE_FLOOR; },
+                              [&billboard, &upright](bool low) {
+                                  billboard.SetActive(!low);
+                                  upright.SetActive(low);
+                              });
 }
 
 SceneObject& AddHandHint(Scene& scene) {

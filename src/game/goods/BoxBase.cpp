@@ -67,6 +67,13 @@ void BoxBase::DestroyBox(float tweenDuration) {
     tween::Scale(Object(), Vec3(0), tweenDuration).OnComplete([this] { Object().Destroy(); });
 }
 
+Vec3 BoxBase::Underside() const {
+    const Vec3 middle = _collider->WorldCenter();
+    // Far enough below that the nearest point lies on the lowest face.
+    const Vec3 below = middle - engine::UP * glm::length(_collider->Size());
+    return {middle.x, _collider->NearestPointOfBounds(below).y, middle.z};
+}
+
 Vec3 BoxBase::ReachablePosition() const {
     // About half a box, and less than the eyes ever come to a wall.
     constexpr float CLEARANCE = 0.25f;

@@ -50,6 +50,8 @@ public:
     bool IsUsedUp() const { return _isUsedUp; }
     /// Where the box is. A carried one may be poking through a wall, and then counts as being on the player's side.
     engine::Vec3 ReachablePosition() const;
+    /// The middle of the box's underside, however it lies: where a marker stands to show it from above.
+    engine::Vec3 Underside() const;
 
 protected:
     /// Switches the outline and the info panel.

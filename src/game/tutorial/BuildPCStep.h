@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "game/tutorial/TutorialStep.h"
 
 namespace game {
 
+class BoxBase;
+class BoxController;
 class BoxSaveSystem;
 class OnlineShopManager;
 class Table;
@@ -15,10 +18,12 @@ public:
     engine::Ref<engine::SceneObject> _arrowTarget;
     engine::Ref<engine::SceneObject> _placementZone;
     engine::Ref<engine::SceneObject> _boxSpawnZone;
+    engine::Vec2 _boxSpawnZoneSize{0}; ///< metres along x and z: the delivery area, around `_boxSpawnZone`
     engine::Ref<Table> _table;
     engine::Ref<BoxSaveSystem> _boxSaveSystem;
 
-    void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, OnlineShopManager& onlineShopManager);
+    void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, OnlineShopManager& onlineShopManager,
+                   BoxController& boxController);
 
     void StartStep() override;
     void EndStep() override;
@@ -29,12 +34,23 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     void RemoveInstalledBoxes();
     void ShowTablePos();
+    /// Over the box to take next, or over the whole area when none lies there.
     void ShowBoxSpawnPos();
+    /// A component's box that lies in the delivery area, waiting to be taken.
+    bool IsWaiting(const BoxBase* box) const;
+    std::vector<BoxBase*> WaitingBoxes() const;
+    /// Its component is one that the table still lacks.
+    bool IsStillMissing(const BoxBase& box) const;
 
     engine::Ref<OnlineShopManager> _onlineShopManager;
+    engine::Ref<BoxController> _boxController;
+    engine::Ref<BoxBase> _shownBox;
+    bool _isShowingTable = false;
+    float _untilLookAgain = 0; ///< seconds
 };
 
 } // namespace game

@@ -138,7 +138,7 @@ bool OnlineShopProductStep::Resume() {
     } else if (boxes.empty()) {
         OnBoxTrashed();
     } else if (!heldBox) {
-        AskForBox(boxes.front()->Object().Position());
+        AskForBox();
     } else if (heldBox->Contanier->productQuantity == 0) {
         OnProductOnShelf();
     } else if (heldBox->IsOpen()) {
@@ -166,7 +166,7 @@ void OnlineShopProductStep::OnCategorySelected(const CategoryView& category) {
 }
 
 void OnlineShopProductStep::OnBuy() {
-    AskForBox(_boxSpawnPos->Position());
+    AskForBox();
     _pulsatingButton->StopPulsating();
     FollowDrinkBoxes();
     SettlePurchase();
@@ -179,9 +179,17 @@ void OnlineShopProductStep::OnShopClosed() {
     _onlineShopView->SetAllCategoriesAllowed();
 }
 
-void OnlineShopProductStep::AskForBox(Vec3 position) {
+void OnlineShopProductStep::AskForBox() {
     TransitionToNextState(Task::FetchBox, TutorialType::GetBox);
-    PointAt(position, colors::CLEAR);
+    _boxToFetch = BoxToFetch();
+    PointAt(_boxToFetch ? _boxToFetch->Underside() : _boxSpawnPos->Position(), colors::CLEAR);
+}
+
+// A box delivered onto another settles beside it.
+void OnlineShopProductStep::Update() {
+    if (_boxToFetch && CurrentTask() == Task::FetchBox) {
+        _arrow->SetPosition(_boxToFetch->Underside());
+    }
 }
 
 void OnlineShopProductStep::OnBoxTaked() {
@@ -253,6 +261,13 @@ std::vector<BoxProducts*> OnlineShopProductStep::DrinkBoxes() const {
         }
     }
     return boxes;
+}
+
+BoxProducts* OnlineShopProductStep::BoxToFetch() const {
+    const std::vector<BoxProducts*> boxes = DrinkBoxes();
+    const std::vector<BoxBase*> delivered = _onlineShopManager->GetOccupiedBoxes();
+    const auto onSpot = std::ranges::find_first_of(boxes, delivered);
+    return onSpot != boxes.end() ? *onSpot : boxes.empty() ? nullptr : boxes.front();
 }
 
 void OnlineShopProductStep::FollowDrinkBoxes() {

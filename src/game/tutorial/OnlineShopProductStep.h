@@ -89,14 +89,19 @@ private:
 
     /// Goes on from where a drink that was bought in an earlier run is now. False when there is none.
     bool Resume();
-    void AskForBox(engine::Vec3 position);
+    /// Points over the drink's box, and keeps the arrow there until it is taken.
+    void AskForBox();
+    void Update() override;
     void TransitionToNextState(Task task, TutorialType next);
     /// Moves the marker; a hidden one is shown, with the indicator in that colour.
     void PointAt(engine::Vec3 position, engine::Color color = engine::colors::GREEN);
     std::vector<BoxProducts*> DrinkBoxes() const;
+    /// The one just delivered, or else one left from before a restart. None when there is neither.
+    BoxProducts* BoxToFetch() const;
     void FollowDrinkBoxes();
 
     engine::Ref<BoxController> _boxController;
+    engine::Ref<BoxProducts> _boxToFetch;
     bool _complate = false;
 };
 

@@ -1,8 +1,10 @@
 #include "content/catalogue/Components.h"
 #include "content/catalogue/Products.h"
+#include "content/models/Emblems.h"
 #include "content/models/kit/MeshBounds.h"
 #include "content/world/Layout.h"
 #include "engine/device/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -23,6 +25,7 @@
 #include "game/customers/PlayGameTutorialState.h"
 #include "game/goods/BoxController.h"
 #include "game/goods/BoxPcComponent.h"
+#include "game/goods/BoxProducts.h"
 #include "game/goods/BoxSaveSystem.h"
 #include "game/goods/ShelfContainer.h"
 #include "game/goods/TrashCart.h"
@@ -215,6 +218,37 @@ protected:
         return found;
     }
 
+    /// Where the tip of the arrow is that the marker shows now.
+    static engine::Vec3 ArrowTip(const engine::SceneObject& marker) {
+        for (const auto* renderer : marker.FindAllBelow<engine::MeshRenderer>()) {
+            if (renderer->Object().IsActive() && renderer->GetMesh() == content::emblems::MarkerArrow()) {
+                return renderer->Object().Position();
+            }
+        }
+        ADD_FAILURE() << "no arrow shows";
+        return engine::Vec3(NAN);
+    }
+
+    /// Seen from above the tip is within the box, and it is clear of the box's top by less than the box is high.
+    static bool StandsOver(engine::Vec3 tip, const BoxBase& box) {
+        const auto& body = box.Object().Get<engine::BoxCollider>();
+        const engine::Vec3 top = body.NearestPointOfBounds(body.WorldCenter() + engine::UP * 10.0f);
+        const float halfWidth = std::min(body.Size().x, body.Size().z) / 2;
+        return glm::distance(engine::Flattened(tip), engine::Flattened(top)) < halfWidth && tip.y > top.y &&
+               tip.y < top.y + body.Size().y;
+    }
+
+    /// The box that the marker's arrow stands over, if any.
+    BoxBase* BoxUnder(const engine::SceneObject& marker) {
+        const engine::Vec3 tip = ArrowTip(marker);
+        for (BoxBase* box : The<BoxSaveSystem>().LooseBoxes()) {
+            if (StandsOver(tip, *box)) {
+                return box;
+            }
+        }
+        return nullptr;
+    }
+
     Table& TableAt(int index) { return *The<TableManager>()._tables[index]; }
     CustomerNPC& FirstCustomer() { return *The<CustomerReservationStep>()._customerNPC; }
     BoxBase* LooseBox() {
@@ -262,35 +296,83 @@ TEST_F(MistranslatedTutorial, GoesOnWithEveryTextAsWrittenAndReportsTheOnesToBeF
     EXPECT_EQ(log.Count("Text_TotalRate_Key"), 1);
 }
 
-TEST_F(TutorialTest, TheBuildMarkerShowsTheWholeDeliveryAreaAndNoEmptySpot) {
+TEST_F(TutorialTest, TheBuildArrowStandsOverEachBoxToTakeInTurnWithTheWholeAreaFramed) {
     ASSERT_TRUE(PlayTo({BUILD, 0}));
     engine::SceneObject& marker = *The<BuildPCStep>()._arrowTarget;
     const engine::SceneObject& ring = *marker.FindChild("Ring");
     const engine::SceneObject* frame = marker.FindChild("Frame");
     ASSERT_TRUE(frame);
-    const auto expectFramed = [&] {
+    const Table& table = TableAt(1);
+    for (int part = 0; part < 5; ++part) {
         Step();
-        ASSERT_TRUE(frame->IsActive());
+        ASSERT_TRUE(frame->IsActive()) << "part " << part;
         EXPECT_FALSE(ring.IsActive());
         const engine::Bounds area =
             content::BoundsOf(*frame->Get<engine::MeshRenderer>().GetMesh()).Transformed(frame->WorldMatrix());
         for (const content::layout::Pose& spot : content::layout::COMPONENT_DELIVERIES) {
             EXPECT_EQ(area.DistanceTo(engine::Vec3(spot.position.x, area.Centre().y, spot.position.z)), 0);
-            // Over no spot of its own, which may be empty.
-            EXPECT_GT(glm::distance(engine::Flattened(marker.Position()), spot.position), 0.4f);
         }
-    };
-    expectFramed();
 
-    Use(*LooseBox());
+        BoxBase* shown = BoxUnder(marker);
+        ASSERT_TRUE(shown) << "part " << part << ": the arrow is at " << testing::PrintToString(ArrowTip(marker));
+        const ComponentType type = dynamic_cast<BoxPcComponent&>(*shown).PCComponentConfig->componentType();
+        EXPECT_FALSE(table.PC().GetConfigFromType(type)) << "part " << part;
+
+        Use(*shown);
+        Step();
+        EXPECT_TRUE(ring.IsActive());
+        EXPECT_FALSE(frame->IsActive());
+        EXPECT_FALSE(BoxUnder(marker));
+        EXPECT_LT(glm::distance(engine::Flattened(marker.Position()), engine::Flattened(table.Object().Position())), 1);
+        Carry(nullptr, TableAt(1));
+        Carry(nullptr, TableAt(1));
+        ASSERT_TRUE(table.PC().GetConfigFromType(type));
+    }
     Step();
-    EXPECT_TRUE(ring.IsActive());
-    EXPECT_FALSE(frame->IsActive());
+    EXPECT_EQ(Now().first, RESERVATION);
+}
 
-    Carry(nullptr, TableAt(1));
-    Carry(nullptr, TableAt(1));
-    ASSERT_FALSE(The<BoxController>().HasBox());
-    expectFramed();
+TEST_F(TutorialTest, TheBuildArrowFollowsItsBoxAndShowsTheAreaOnceNoneIsLeftThere) {
+    ASSERT_TRUE(PlayTo({BUILD, 0}));
+    const engine::SceneObject& marker = *The<BuildPCStep>()._arrowTarget;
+    BoxBase* shown = BoxUnder(marker);
+    ASSERT_TRUE(shown);
+    shown->Object().SetPosition(shown->Object().Position() + engine::Vec3(0.3f, 0, 0.3f));
+    Wait(0.1f);
+    EXPECT_EQ(BoxUnder(marker), shown);
+
+    // Pushed out of the area, it leaves the arrow to the others.
+    shown->Object().SetPosition(content::layout::COMPONENT_DELIVERIES.front().position + engine::Vec3(0, 0, -1.5f));
+    Wait(0.1f);
+    EXPECT_NE(BoxUnder(marker), shown);
+    EXPECT_TRUE(BoxUnder(marker));
+
+    for (BoxBase* box : The<BoxSaveSystem>().LooseBoxes()) {
+        if (box != shown) {
+            box->DestroyBox(0);
+        }
+    }
+    Wait(0.1f);
+    EXPECT_FALSE(BoxUnder(marker));
+    EXPECT_TRUE(support::Near(marker.Position(), The<BuildPCStep>()._boxSpawnZone->Position()));
+    EXPECT_TRUE(marker.FindChild("Frame")->IsActive());
+}
+
+TEST_F(TutorialTest, TheDrinkArrowStandsOverTheColaBoxOnceBoughtAndAfterARestart) {
+    ASSERT_TRUE(PlayTo({DRINK, 4}));
+    Step();
+    const BoxBase* cola = LooseBox();
+    ASSERT_TRUE(cola);
+    EXPECT_TRUE(StandsOver(ArrowTip(*The<OnlineShopProductStep>()._arrow), *cola))
+        << testing::PrintToString(ArrowTip(*The<OnlineShopProductStep>()._arrow));
+
+    Save();
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return Now() == Moment(DRINK, 4); }));
+    Step();
+    cola = LooseBox();
+    ASSERT_TRUE(cola);
+    EXPECT_TRUE(StandsOver(ArrowTip(*The<OnlineShopProductStep>()._arrow), *cola));
 }
 
 TEST_F(TutorialTest, TheInstructorInTheShopHidesNothingToReadOrPress) {
