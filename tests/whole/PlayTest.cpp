@@ -23,6 +23,7 @@ TEST_P(Tutorial, CompletesAndDoesNotComeBack) {
 
     const Report state = NextStart();
     EXPECT_EQ(state["tutorial_step"], nullptr);
+    EXPECT_EQ(state.at("marker"), nullptr);
     EXPECT_EQ(state["boxes"], Report::array());
     EXPECT_EQ(state["tables"][1]["working"], true);
     EXPECT_EQ(state["customers"].size(), 1U);

@@ -1,5 +1,7 @@
 #include "tests/whole/WholeGameTest.h"
 
+#include <cmath>
+
 namespace {
 
 class Scripts : public support::WholeGameTest {};
@@ -12,7 +14,13 @@ TEST_F(Scripts, PlayTheFirstLesson) {
         EXPECT_EQ(answer["ok"], true) << answer;
     }
     EXPECT_EQ(answers[3]["target"], "Monitor box");
+    // No arrow while the instructor welcomes the player; then one, but not over the box in hand.
+    EXPECT_EQ(answers[3].at("marker"), nullptr);
     EXPECT_EQ(answers[7]["hand"], "Monitor box");
+    const Report &marker = answers[7].at("marker"), &box = answers[7]["boxes"][0]["position"];
+    ASSERT_EQ(marker.size(), 3U);
+    EXPECT_GT(
+        std::hypot(marker[0].get<double>() - box[0].get<double>(), marker[2].get<double>() - box[2].get<double>()), 1);
     EXPECT_EQ(answers[12]["tables"][0]["working"], true);
     EXPECT_EQ(answers[12]["tutorial_step"], "OnlineShopPcComponentStep");
 }

@@ -1,5 +1,7 @@
 #include "playtest/GameState.h"
 
+#include "content/models/Emblems.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/UiQueries.h"
@@ -54,6 +56,16 @@ Report DescribeCustomer(const CustomerNPC* customer) {
             {"position", ToReport(customer->Object().Position())}};
 }
 
+/// Where the tip of the tutorial's arrow is, while one shows.
+Report MarkerOf(const TutorialManager& tutorial) {
+    for (const MeshRenderer* arrow : tutorial.Object().FindAllBelow<MeshRenderer>()) {
+        if (arrow->Object().IsActive() && arrow->GetMesh() == content::emblems::MarkerArrow()) {
+            return ToReport(arrow->Object().Position());
+        }
+    }
+    return Report();
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, const SceneObject*>> NamedObjects(const Club& club) {
@@ -98,6 +110,7 @@ Report StateOfGame(const Club& club, const Pilot& pilot) {
           {"pitch", Rounded(pilot.View().x)}}},
         {"target", nameOf(dynamic_cast<const Component*>(club.interaction.CurrentInteractable.Get()))},
         {"hand", club.hand.HasBox() ? nameOf(club.hand.Box()) : nameOf(club.ToolInHand())},
+        {"marker", MarkerOf(club.tutorial)},
         {"objects", Each(objects, [](const auto& named) { return named.first; })},
         {"buttons", Each(ReachableControls(club.scene), DescribeControl)},
         {"texts", VisibleTexts(club.scene)},
