@@ -43,7 +43,7 @@ namespace {
 /// Metres from a place to its marker, which then clears a box on the floor or a monitor on a desk.
 constexpr float OVER_THING = 0.52f;
 /// Metres from the top of a box to an arrow that stands just over it, and then from the box's underside.
-constexpr float JUST_OVER = 0.06f;
+constexpr float JUST_OVER = 0.03f;
 constexpr float OVER_COMPONENTS = COMPONENT_BOX_SIZE.y + JUST_OVER;
 constexpr float OVER_DRINKS = PRODUCT_BOX_SIZE.y + JUST_OVER;
 /// The same for a marker that points from the side.

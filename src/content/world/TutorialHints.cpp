@@ -56,13 +56,18 @@ private:
     std::optional<Vec3> _place;
 };
 
+/// Metres that an arrow rises and falls, and less for one that stands just over a box: higher, it would seem to point
+/// at the box behind.
+constexpr float BOB = 0.12f;
+constexpr float BOB_OVER_BOX = 0.05f;
+
 SceneObject& AddHiddenMarker(SceneObject& parent, Vec3 position) {
     SceneObject& marker = parent.AddChild("Marker", position);
     marker.SetActive(false);
     return marker;
 }
 
-void AddArrow(SceneObject& holder, float distance) {
+void AddArrow(SceneObject& holder, float distance, float bob = BOB) {
     SceneObject& arrow = holder.AddChild("Arrow", UP * distance);
     // Drawn over the world, since no indicator shows for a place that is in view but behind the furniture.
     arrow.SetLayer(ON_HAND_LAYER);
@@ -70,7 +75,7 @@ void AddArrow(SceneObject& holder, float distance) {
     // Beyond a few metres it grows, so that it can be seen across the room.
     constexpr float FARTHEST = 3.5f; ///< metres
     arrow.Add<SignScale>(SIGN_NEAREST, FARTHEST);
-    arrow.Add<Bob>(UP * 0.12f, 70);
+    arrow.Add<Bob>(UP * bob, 70);
 }
 
 } // namespace
@@ -92,7 +97,7 @@ void FrameArea(SceneObject& marker, Vec3 place, Vec2 size, float lift) {
     frame.Add<MeshRenderer>(emblems::MarkerFrame(size));
     frame.Add<FloorPulse>(place);
     SceneObject& lower = marker.AddChild("Lower");
-    AddArrow(lower, lift);
+    AddArrow(lower, lift, BOB_OVER_BOX);
     const Area area = Area::Around({place.x, place.z}, size);
     marker.Add<ConditionView>(
         [&marker, area] {
@@ -121,7 +126,7 @@ void PointDownOnTheFloor(SceneObject& marker, float lift) {
     constexpr float ON_THE_FLOOR = 0.1f; ///< metres; lower than any place that a side marker is meant for
     SceneObject& billboard = *marker.FindChild("Billboard");
     SceneObject& upright = marker.AddChild("Upright");
-    AddArrow(upright, lift);
+    AddArrow(upright, lift, BOB_OVER_BOX);
     marker.Add<ConditionView>([&marker] { return marker.Position().y < ON_THE_FLOOR; },
                               [&billboard, &upright](bool low) {
                                   billboard.SetActive(!low);
