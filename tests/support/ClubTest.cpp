@@ -30,7 +30,7 @@ void ResetProcessState() {
     game::OnlineShopProductStep::IsActive = false;
     game::OnlineShopProductStep::CurrentTutorialType = {};
     game::OpenCloseClub::State = true;
-    game::LocalizationManager::SetLanguageFromSystem();
+    game::LocalizationManager::Unload();
 }
 
 const SceneObject* FindControl(Scene& scene, std::string_view name) {
@@ -47,6 +47,12 @@ void ClubTest::Launch(Tutorial tutorial, const char* locale) {
     if (tutorial == Tutorial::Completed) {
         Preferences::Current().SetInt(game::TutorialManager::TUTORIAL_PREFS, 1);
     }
+    if (!_translations.empty()) {
+        // The first scene of a process reads the table, and the club's keeps it.
+        Load([this](engine::Scene& scene) {
+            scene.AddObject("Texts").Add<game::LocalizationManager>()._textFile = _translations;
+        });
+    }
     Load(content::BuildClubScene);
     Step();
 }
@@ -55,9 +61,7 @@ void ClubTest::Mistranslate(const std::function<void(std::string& xml)>& edit) {
     std::string xml = ReadFile(AssetPath("localization.xml"));
     edit(xml);
     folder.Write("texts.xml", xml);
-    Load([this](engine::Scene& scene) {
-        scene.AddObject("Texts").Add<game::LocalizationManager>()._textFile = folder.Path() / "texts.xml";
-    });
+    _translations = folder.Path() / "texts.xml";
 }
 
 void ClubTest::Save() {

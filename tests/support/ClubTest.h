@@ -2,6 +2,7 @@
 
 #include "tests/support/EngineTest.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace game {
@@ -16,11 +17,10 @@ class ClubTest : public EngineTest {
 protected:
     enum class Tutorial { Completed, AsStored };
 
-    /// Launches the game afresh on the test's data folder and plays its first frame. Nothing is saved first, so a
-    /// restart is `Save(); Launch();`.
+    /// Launches the game afresh on the test's data folder, as a new process would, and plays its first frame. Nothing
+    /// is saved first, so a restart is `Save(); Launch();`.
     void Launch(Tutorial tutorial = Tutorial::Completed, const char* locale = "en_US.UTF-8");
-    /// Has the translations read from a copy of the game's file that `edit` changes. The table is read once a process,
-    /// so this comes before the first launch.
+    /// Has every launch that follows read the translations from a copy of the game's file that `edit` changes.
     void Mistranslate(const std::function<void(std::string& xml)>& edit);
     /// Pauses and resumes, which is the save signal.
     void Save();
@@ -45,6 +45,10 @@ protected:
     bool CanTap(std::string_view name);
     /// Whether a text on the screen holds `part`.
     bool Shows(std::string_view part);
+
+private:
+    /// Read at a launch in place of the game's file, if any.
+    std::filesystem::path _translations;
 };
 
 } // namespace support

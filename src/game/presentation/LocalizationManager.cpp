@@ -55,6 +55,11 @@ void LocalizationManager::SetLanguageFromSystem() {
     }
 }
 
+void LocalizationManager::Unload() {
+    _localizationDictionary.reset();
+    _selectedLanguage = 0;
+}
+
 std::string_view LocalizationManager::GetEditorLanguageISO(engine::SystemLanguage lang) {
     switch (lang) {
     case engine::SystemLanguage::German:

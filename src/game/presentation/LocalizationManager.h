@@ -35,6 +35,9 @@ public:
     static void SetLanguage(int id);
     static void SetLanguageFromSystem();
     static std::string_view GetEditorLanguageISO(engine::SystemLanguage lang);
+    /// Back to how a process starts: no table, and language 0. The game never does this; a test does before each
+    /// launch of the game, since it stands for a process of its own.
+    static void Unload();
 
 private:
     static inline int _selectedLanguage = 0;
