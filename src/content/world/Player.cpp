@@ -68,7 +68,7 @@ void AddPlayer(Scene& scene, Image& crosshair) {
     auto& interaction = body.Add<game::InteractController>();
     interaction._interactableLayer = LayerMask::Of({"Default", "Person"});
     interaction._interactRange = 3.5f;
-    // A table while a customer sits at it is the largest thing to use.
+    // A table while an open box is in the hand, or while it is dirty, is the largest thing to use.
     interaction._largestTargetSize = glm::length(game::Table::_colBigSize);
     interaction._crosshair = crosshair;
 }

@@ -69,7 +69,7 @@ public:
     void AddProduct(const ProductData* productData);
     void ShowCleaningSignal();
 
-    /// The collider while a customer sits at the table.
+    /// The collider while an open box is in the hand, and while the table is dirty.
     static constexpr engine::Vec3 _colBigPos{0, 1.1f, -0.2f};
     static constexpr engine::Vec3 _colBigSize{1.8f, 2.3f, 0.8f};
 

@@ -181,15 +181,29 @@ TEST_F(Aim, ABoxAtTheEdgeOfReachIsTheTargetAllOverOrNotAtAll) {
 }
 
 TEST_F(Aim, TheRayGoesBeyondReachAsFarAsAnythingThatCanBeUsedIsLarge) {
+    const auto expectWithinRay = [&](std::string_view moment) {
+        SCOPED_TRACE(moment);
+        for (const Collider* collider : Scene().FindAll<Collider>()) {
+            if (collider->Object().Find<IInteractable>()) {
+                const Vec3 size = glm::abs(collider->Size() * collider->Object().Scale());
+                EXPECT_LE(glm::length(size), The<InteractController>()._largestTargetSize) << collider->Object().Name();
+            }
+        }
+    };
     Drop(Cola());
     Drop(Model(ComponentType::Case));
     Wait(1);
-    for (const Collider* collider : Scene().FindAll<Collider>()) {
-        if (collider->Object().Find<IInteractable>()) {
-            const Vec3 size = glm::abs(collider->Size() * collider->Object().Scale());
-            EXPECT_LE(glm::length(size), The<InteractController>()._largestTargetSize) << collider->Object().Name();
-        }
-    }
+    expectWithinRay("boxes on the floor");
+
+    // The tables grow to take in what stands on them.
+    CarryOpen(Model(ComponentType::Mouse));
+    Wait(1);
+    expectWithinRay("an open box in the hand");
+    ThrowAway();
+    Table(1).ExitClient(nullptr);
+    Wait(1);
+    ASSERT_TRUE(Table(1).HasGarbage());
+    expectWithinRay("a dirty table");
 }
 
 TEST_F(Aim, TheFirstBoxOfTheTutorialIsTheTargetWhereverItShowsFromWhereThePlayerStarts) {
