@@ -25,6 +25,10 @@ void OffscreenView::Rehearse() {
     _renderer.Rehearse(Antialiasing::EdgeFilter);
 }
 
+void OffscreenView::Prepare(Scene& scene) {
+    _renderer.Prepare(scene);
+}
+
 RenderStats OffscreenView::Draw(Scene& scene, Antialiasing antialiasing) {
     Framebuffer::BindAtSize(_target, Screen::Size(), TargetDepth(antialiasing));
     const RenderStats stats = _renderer.Draw(scene, antialiasing);

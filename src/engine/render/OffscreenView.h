@@ -17,6 +17,8 @@ public:
 
     /// `Renderer::Rehearse`, as a window without a GPU has it done.
     void Rehearse();
+    /// `Renderer::Prepare`.
+    void Prepare(Scene& scene);
     /// Draws a frame, by default as a window without a GPU does, and waits until it is finished.
     RenderStats Draw(Scene& scene, Antialiasing antialiasing = Antialiasing::EdgeFilter);
     /// The same for `Renderer::DrawEmpty`.

@@ -98,7 +98,6 @@ public:
         lit.Wait();
         _composed = scene.GetSystem<SceneIdentity>();
         _uploaded = false;
-        _still.Forget();
     }
 
     RenderStats Draw(Scene& scene, Antialiasing antialiasing) {
@@ -111,6 +110,9 @@ public:
         }
         if (!std::exchange(_uploaded, true)) {
             Upload();
+            // What was kept of the last scene would pass for this one. It is forgotten here rather than in `Prepare`,
+            // which may run while `Rehearse` draws into the picture.
+            _still.Forget();
         }
         _stats = {};
         const std::optional<View> view = MainView(scene, antialiasing);

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenView.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Parallel.h"
 #include "tests/engine/render/Shapes.h"
 #include "tests/support/EngineTest.h"
 
@@ -232,6 +233,30 @@ TEST_F(RendererTest, AFullScreenCanvasHidesTheWorldFromTheFrameItComesIn) {
         covering = covered;
         Look();
         EXPECT_EQ(OnScreen(Screen::Size() / 2.0f), covered ? colors::RED : BLUE) << covered;
+    }
+}
+
+TEST_F(RendererTest, TheFirstFramesOfASceneShowNothingKeptOfTheLast) {
+    Look();
+    Look();
+    // Each scene is as still as the last and seen from the same place, so the picture kept of that would pass for it.
+    for (const auto& [wall, rehearsing] : {std::pair{colors::RED, false}, {colors::GREEN, true}}) {
+        Load([wall](engine::Scene& scene) {
+            scene.AddObject("Camera").Add<Camera>();
+            scene.AddObject("Wall", {0, 0, 6})
+                .Add<MeshRenderer>(support::BoxMesh({30, 30, 0.1f}, wall, 1))
+                .MakeStatic();
+        });
+        // As the game loads: the scene is prepared on another core, while the renderer rehearses or not.
+        Pending prepared = Meanwhile([&] { view.Prepare(Scene()); });
+        if (rehearsing) {
+            view.Rehearse();
+        }
+        prepared.Wait();
+        for (const int frame : {1, 2}) {
+            Look();
+            EXPECT_EQ(OnScreen(Screen::Size() / 2.0f), wall) << rehearsing << ", frame " << frame;
+        }
     }
 }
 
