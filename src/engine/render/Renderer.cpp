@@ -101,6 +101,31 @@ public:
     }
 
     RenderStats Draw(Scene& scene, Antialiasing antialiasing) {
+        try {
+            return DrawFrame(scene, antialiasing);
+        } catch (...) {
+            // The next frame is drawn into what this one was to be.
+            _antialiaser.Abandon();
+            throw;
+        }
+    }
+
+    void DrawEmpty() {
+        const CanvasQuad cover{.max = Screen::Size()};
+        Clear(Antialiasing::None, colors::BLACK);
+        DrawOnScreen({&cover, 1});
+    }
+
+private:
+    /// Scenery that other cores compose for `DrawBehind`, which waits for it. The frame holds it, so that it is waited
+    /// for before the view that it reads goes, even when the frame fails.
+    struct SceneryComposed {
+        Pending backdrop;
+        Pending trimmings;
+    };
+
+    /// Every piece of work that it hands to other cores is done when it returns or throws.
+    RenderStats DrawFrame(Scene& scene, Antialiasing antialiasing) {
         std::vector<Pending> decoding;
         for (std::function<void()>& work : _textures.BeginFrame()) {
             decoding.push_back(Meanwhile(std::move(work)));
@@ -120,6 +145,8 @@ public:
         const Gizmos gizmos = view && _settings.gizmos ? Gizmos::Of(scene, *_settings.gizmos) : Gizmos();
         const std::optional<Viewpoint> viewpoint = KeptFrom(view, antialiasing, atmosphere);
         Still still = ChooseStill(viewpoint);
+        // Scenery composed for a frame that the canvases came to hide is waited for as this goes.
+        SceneryComposed scenery;
         // The world is drawn meanwhile, unless the canvases hid it the last time: first the scenery, and then, as
         // soon as they are composed, the solids that move or may.
         const bool drawnAhead = view && !_covered;
@@ -152,13 +179,13 @@ public:
             }
         });
         if (view && still != Still::CopiedOut) {
-            ComposeScenery(*view);
+            scenery = ComposeScenery(*view);
         }
         if (drawnAhead) {
             Begin(antialiasing);
-            DrawBehind(still, *view, atmosphere);
+            DrawBehind(still, *view, atmosphere, scenery);
             moving.get();
-            DrawMoving(still, viewpoint, *view, atmosphere);
+            DrawMoving(still, viewpoint, *view, atmosphere, scenery);
         }
         rest.Wait();
         _covered = covered;
@@ -168,8 +195,8 @@ public:
         } else {
             if (!drawnAhead) {
                 Begin(antialiasing);
-                DrawBehind(still, *view, atmosphere);
-                DrawMoving(still, viewpoint, *view, atmosphere);
+                DrawBehind(still, *view, atmosphere, scenery);
+                DrawMoving(still, viewpoint, *view, atmosphere, scenery);
             }
             // A flush sets the GPU to work while this thread gets on with what follows. Where the cores stand in for
             // it, they must be free by now: whoever is still composing would be pushed aside for milliseconds.
@@ -178,19 +205,9 @@ public:
             DrawRest(_rest);
         }
         DrawOnScreen(canvases.screen);
-        // Scenery composed for a frame that the canvases came to hide is waited for here.
-        _backdropComposed = {};
-        _trimmingsComposed = {};
         return _stats;
     }
 
-    void DrawEmpty() {
-        const CanvasQuad cover{.max = Screen::Size()};
-        Clear(Antialiasing::None, colors::BLACK);
-        DrawOnScreen({&cover, 1});
-    }
-
-private:
     void Upload() {
         for (const auto& texture : Texture::Living()) {
             if (texture->GetSampling() == Texture::Sampling::Mipmapped) {
@@ -226,14 +243,14 @@ private:
         return _still.IsFrom(*viewpoint) ? Still::CopiedOut : viewpoint == last ? Still::Kept : Still::Unkept;
     }
 
-    /// Has other cores compose the scenery for `DrawBehind`, which waits for it.
-    void ComposeScenery(const View& view) {
-        _backdropComposed = Meanwhile([this, &view] { _composer->ComposeBackdrop(_backdrop, view); });
-        _trimmingsComposed = Meanwhile([this, &view] { _composer->ComposeTrimmings(_trimmings, view); });
+    /// Has other cores compose the scenery for `DrawBehind`.
+    SceneryComposed ComposeScenery(const View& view) {
+        return {Meanwhile([this, &view] { _composer->ComposeBackdrop(_backdrop, view); }),
+                Meanwhile([this, &view] { _composer->ComposeTrimmings(_trimmings, view); })};
     }
 
     /// Draws the scenery into what `Begin` bound, or into a picture to keep, or copies the picture kept.
-    void DrawBehind(Still still, const View& view, const Atmosphere& atmosphere) {
+    void DrawBehind(Still still, const View& view, const Atmosphere& atmosphere, SceneryComposed& scenery) {
         _meshes.SetView(view, atmosphere);
         if (still == Still::CopiedOut) {
             _still.CopyOut();
@@ -244,9 +261,9 @@ private:
         } else {
             ClearBound(atmosphere.haze);
         }
-        _backdropComposed.Wait();
+        scenery.backdrop.Wait();
         DrawScenery(_backdrop);
-        _trimmingsComposed.Wait();
+        scenery.trimmings.Wait();
         DrawScenery(_trimmings);
     }
 
@@ -261,12 +278,12 @@ private:
 
     /// Draws the solids that move or may, first keeping a new picture of what stands still if it has changed.
     void DrawMoving(Still& still, const std::optional<Viewpoint>& viewpoint, const View& view,
-                    const Atmosphere& atmosphere) {
+                    const Atmosphere& atmosphere, SceneryComposed& scenery) {
         if (still == Still::CopiedOut && !_still.Shows(_moving.still)) {
             // Something that stood still has moved, or something has come to a stop.
-            ComposeScenery(view);
+            scenery = ComposeScenery(view);
             still = Still::Kept;
-            DrawBehind(still, view, atmosphere);
+            DrawBehind(still, view, atmosphere, scenery);
         }
         _meshes.Upload(_moving);
         glDepthRangef(ON_HAND_DEPTH, 1);
@@ -347,8 +364,6 @@ private:
     Rehearsal _rehearsal;
     Frame _backdrop;
     Frame _trimmings;
-    Pending _backdropComposed;
-    Pending _trimmingsComposed;
     Frame _moving;
     Frame _rest;
 };

@@ -8,8 +8,11 @@
 #include "tests/engine/render/Shapes.h"
 #include "tests/support/EngineTest.h"
 
+#include <GLES3/gl3.h>
+
 #include <cmath>
 #include <span>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -257,6 +260,38 @@ TEST_F(RendererTest, TheFirstFramesOfASceneShowNothingKeptOfTheLast) {
             Look();
             EXPECT_EQ(OnScreen(Screen::Size() / 2.0f), wall) << rehearsing << ", frame " << frame;
         }
+    }
+}
+
+TEST_F(RendererTest, AFrameWhoseCanvasesFailLeavesTheNextOneWhole) {
+    enum class Canvases { None, Covering, Failing };
+    Canvases canvases = Canvases::None;
+    Scene().GetSystem<CanvasSource>().fill = [&](CanvasDrawList& list) {
+        if (canvases == Canvases::Failing) {
+            throw std::runtime_error("no canvases");
+        }
+        if (canvases == Canvases::Covering) {
+            list.screen = {{.max = Screen::Size(), .topColor = colors::RED, .bottomColor = colors::RED}};
+        }
+    };
+    // The canvases are laid out while the world is drawn, or before it when the last frame's hid it. The camera moves
+    // before each frame that fails, so that the scenery is composed for it.
+    float height = 0;
+    for (const Canvases before : {Canvases::None, Canvases::Covering}) {
+        canvases = before;
+        view.Draw(Scene());
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        canvases = Canvases::Failing;
+        camera.Object().SetPosition({0, height += 0.01f, 0});
+        EXPECT_THROW(view.Draw(Scene()), std::runtime_error);
+        // The next frame is drawn into what this one was to be.
+        GLint boundAfter = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundAfter);
+        EXPECT_EQ(boundAfter, bound);
+        canvases = Canvases::None;
+        Look();
+        EXPECT_EQ(OnScreen(Screen::Size() / 2.0f), BLUE);
     }
 }
 

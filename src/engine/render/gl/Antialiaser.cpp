@@ -85,6 +85,7 @@ void Antialiaser::End() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;
     ++_stats.triangles;
+    _method = Antialiasing::None;
 }
 
 } // namespace engine

@@ -16,7 +16,8 @@ public:
 
     void Begin(Antialiasing method, glm::ivec2 size);
     void End();
-    /// Goes back to the framebuffer that was bound before, and drops what was drawn since `Begin`.
+    /// Goes back to the framebuffer that was bound before, and drops what was drawn since `Begin`, unless `End` came
+    /// first.
     void Abandon();
 
 private:
