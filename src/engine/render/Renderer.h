@@ -33,7 +33,8 @@ public:
     void Prepare(Scene& scene);
     /// Draws what the main camera sees, and the canvases, at the size of the `Screen` into the bound framebuffer,
     /// which needs depth and stencil. The first frame of a scene also makes ready the textures that later ones may
-    /// need.
+    /// need. What is thrown while a frame is composed, by the canvases for one, leaves it only once all the work that
+    /// it handed to other cores is done, and with the framebuffer that it was given bound again.
     RenderStats Draw(Scene& scene, Antialiasing antialiasing);
     /// A clear and one quad over the screen: the least that a frame can cost.
     void DrawEmpty();
