@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -102,18 +103,34 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
     const std::size_t workers = std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1U), count);
     const std::size_t stride = 1 + count / 2048;
     std::atomic<std::size_t> next = 0;
+    std::mutex failing;
+    std::exception_ptr failure;
     const auto takeTurns = [&] {
-        for (std::size_t first; (first = next.fetch_add(stride)) < count;) {
-            for (std::size_t index = first; index < std::min(first + stride, count); ++index) {
-                work(index);
+        try {
+            for (std::size_t first; (first = next.fetch_add(stride)) < count;) {
+                for (std::size_t index = first; index < std::min(first + stride, count); ++index) {
+                    work(index);
+                }
+            }
+        } catch (...) {
+            // What is left is not started, and the first failure is passed on.
+            next = count;
+            const std::scoped_lock lock(failing);
+            if (!failure) {
+                failure = std::current_exception();
             }
         }
     };
-    std::vector<std::jthread> others;
-    for (std::size_t worker = 1; worker < workers; ++worker) {
-        others.emplace_back([&] { Booked(takeTurns); });
+    {
+        std::vector<std::jthread> others;
+        for (std::size_t worker = 1; worker < workers; ++worker) {
+            others.emplace_back([&] { Booked(takeTurns); });
+        }
+        takeTurns();
     }
-    takeTurns();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 Pending Meanwhile(std::function<void()> work) {

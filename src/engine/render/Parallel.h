@@ -24,7 +24,8 @@ private:
     std::future<void> _done;
 };
 
-/// Calls `work` with every index below `count`, spread over the cores, and returns when all is done.
+/// Calls `work` with every index below `count`, spread over the cores, and returns when all is done. Once a call
+/// throws, no other is begun, and the first exception is passed on when those begun have returned.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t index)>& work);
 
 /// Starts `work` on another core, one kept waiting for such work so that no thread is started for it each time.

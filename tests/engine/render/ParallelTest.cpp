@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -44,6 +45,30 @@ TEST(ParallelTest, WorkThatWaitsForWorkItHandedOverFinishesAndHoldersWaitForIt) 
         }
     }
     EXPECT_EQ(done, OUTER);
+}
+
+TEST(ParallelTest, WhatWorkSpreadOverTheCoresThrowsElsewhereIsPassedOnOnceAllOfItHasStopped) {
+    if (std::thread::hardware_concurrency() < 2) {
+        GTEST_SKIP() << "There is no other core.";
+    }
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> working = 0;
+    std::atomic<bool> thrown = false;
+    const auto work = [&](std::size_t) {
+        ++working;
+        if (std::this_thread::get_id() != caller) {
+            --working;
+            thrown = true;
+            throw std::runtime_error("failed");
+        }
+        // The calling thread is still at work when another core fails.
+        while (!thrown) {
+        }
+        std::this_thread::sleep_for(1ms);
+        --working;
+    };
+    EXPECT_THROW(ParallelFor(64, work), std::runtime_error);
+    EXPECT_EQ(working, 0);
 }
 
 } // namespace
