@@ -2,6 +2,7 @@
 #include "content/world/ClubScene.h"
 #include "content/world/Layout.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
@@ -14,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -63,6 +65,24 @@ Vec3 NearestOnTriangle(Vec3 point, const std::array<Vec3, 3>& corners) {
         return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
     }
     return a + (ab * vb + ac * vc) / (va + vb + vc);
+}
+
+/// The part of a triangle between two heights, as the corners of its outline.
+std::vector<Vec3> SliceOf(const std::array<Vec3, 3>& corners, float low, float high) {
+    std::vector<Vec3> slice;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 from = corners[i];
+        const Vec3 to = corners[(i + 1) % corners.size()];
+        if (from.y >= low && from.y <= high) {
+            slice.push_back(from);
+        }
+        for (const float level : {low, high}) {
+            if ((from.y - level) * (to.y - level) < 0) {
+                slice.push_back(glm::mix(from, to, (level - from.y) / (to.y - from.y)));
+            }
+        }
+    }
+    return slice;
 }
 
 /// The club with every table furnished at its finest, and the player driven straight through its controller.
@@ -128,10 +148,25 @@ protected:
         }
     }
 
+    /// In the world.
+    static void ForEachTriangle(const MeshRenderer& renderer, const std::function<void(const Triangle&)>& visit) {
+        const Mesh& mesh = *renderer.GetMesh();
+        for (const auto& part : mesh.parts) {
+            for (std::size_t first = 0; first < part.size(); first += 3) {
+                Triangle corners;
+                for (std::size_t i = 0; i < 3; ++i) {
+                    corners[i] = renderer.Object().ToWorld(mesh.vertices[part[first + i]].position);
+                }
+                visit(corners);
+            }
+        }
+    }
+
     static constexpr float SPEED = 3.8f; // metres a second
 
     SceneObject* _body = nullptr;
     CharacterController* _character = nullptr;
+    float _eyeHeight = 0;
 
 private:
     static Cell PatchOf(Vec3 point) { return {int(std::floor(point.x / PATCH)), int(std::floor(point.z / PATCH))}; }
@@ -157,29 +192,21 @@ private:
             if (!object.IsActive() || object.FindAbove<game::PlayerController>()) {
                 continue;
             }
-            const Mesh& mesh = *renderer->GetMesh();
-            for (const auto& part : mesh.parts) {
-                for (std::size_t first = 0; first < part.size(); first += 3) {
-                    Triangle corners;
-                    for (std::size_t i = 0; i < 3; ++i) {
-                        corners[i] = object.ToWorld(mesh.vertices[part[first + i]].position);
-                    }
-                    const Vec3 low = glm::min(corners[0], glm::min(corners[1], corners[2])) - NEAR_CORNER;
-                    const Vec3 high = glm::max(corners[0], glm::max(corners[1], corners[2])) + NEAR_CORNER;
-                    if (low.y > _eyeHeight || high.y < _eyeHeight) {
-                        continue;
-                    }
-                    for (int x = PatchOf(low).first; x <= PatchOf(high).first; ++x) {
-                        for (int z = PatchOf(low).second; z <= PatchOf(high).second; ++z) {
-                            _triangles[{x, z}].push_back(corners);
-                        }
+            ForEachTriangle(*renderer, [&](const Triangle& corners) {
+                const Vec3 low = glm::min(corners[0], glm::min(corners[1], corners[2])) - NEAR_CORNER;
+                const Vec3 high = glm::max(corners[0], glm::max(corners[1], corners[2])) + NEAR_CORNER;
+                if (low.y > _eyeHeight || high.y < _eyeHeight) {
+                    return;
+                }
+                for (int x = PatchOf(low).first; x <= PatchOf(high).first; ++x) {
+                    for (int z = PatchOf(low).second; z <= PatchOf(high).second; ++z) {
+                        _triangles[{x, z}].push_back(corners);
                     }
                 }
-            }
+            });
         }
     }
 
-    float _eyeHeight = 0;
     /// Those that reach within the near plane's corner of the eyes' height, by patch of the floor.
     std::map<Cell, std::vector<Triangle>> _triangles;
 };
@@ -223,6 +250,56 @@ TEST_F(PlayerTest, PressedIntoAnythingTheEyesStayClearOfItAndThereIsAWayOn) {
     }
     EXPECT_TRUE(tooNear.empty()) << tooNear.size() << " times, as " << *tooNear.begin();
     EXPECT_TRUE(pockets.empty()) << pockets.size() << " times, as " << *pockets.begin();
+}
+
+TEST_F(PlayerTest, WalkedIntoAPlantFromAnySideTheEyesKeepOutOfItsLeaves) {
+    // What has leaves, by the name that it stands under in the room or the street.
+    constexpr std::array PLANTS{"Palm", "Planter", "SillPlant", "Hedge", "Tree"};
+    /// Leaves this near above or below the eyes surround them.
+    constexpr float HEAD = 0.25f;
+    constexpr int HEADINGS = 16;
+    constexpr std::array ASIDE{-0.3f, 0.0f, 0.3f}; ///< metres to the side of the leaves' middle that a walk aims
+    constexpr float RUN_UP = 1.2f;                 ///< metres from the leaves to where a walk starts
+    constexpr int FRAMES = 60;
+    // As far as the body keeps them from a wall.
+    const float clearance = _character->Capsule().radius - 0.01f;
+
+    std::set<std::string> found;
+    for (const MeshRenderer* renderer : Scene().FindAll<MeshRenderer>()) {
+        const SceneObject* parent = renderer->Object().Parent();
+        if (!parent || std::ranges::find(PLANTS, parent->Name()) == PLANTS.end()) {
+            continue;
+        }
+        const SceneObject& plant = *parent;
+        found.insert(plant.Name());
+        // In the plant's own space.
+        Bounds leaves;
+        ForEachTriangle(*renderer, [&](const Triangle& corners) {
+            for (const Vec3 point : SliceOf(corners, _eyeHeight - HEAD, _eyeHeight + HEAD)) {
+                leaves.Include(plant.ToLocal(point));
+            }
+        });
+        if (leaves.IsEmpty()) {
+            continue;
+        }
+        const float reach = glm::length(Flattened(leaves.Size())) / 2 + RUN_UP;
+        for (int heading = 0; heading < HEADINGS; ++heading) {
+            for (const float aside : ASIDE) {
+                const Quat yaw = FromEuler({0, 360.0f * float(heading) / HEADINGS, 0});
+                _body->SetPosition(
+                    Flattened(plant.ToWorld(leaves.Centre()) + yaw * (FORWARD * -reach + RIGHT * aside)));
+                float nearest = INFINITY;
+                for (int frame = 0; frame < FRAMES; ++frame) {
+                    _character->SimpleMove(yaw * FORWARD * SPEED);
+                    nearest = std::min(nearest, leaves.DistanceTo(plant.ToLocal(_body->Position() + UP * _eyeHeight)));
+                }
+                EXPECT_GE(nearest, clearance)
+                    << plant.Name() << " at (" << plant.Position().x << ", " << plant.Position().z
+                    << "), walked into going " << heading << ", " << aside << " m aside";
+            }
+        }
+    }
+    EXPECT_EQ(found, std::set<std::string>(PLANTS.begin(), PLANTS.end()));
 }
 
 } // namespace

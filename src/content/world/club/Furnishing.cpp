@@ -32,7 +32,8 @@ void AddWallLamp(const Scenery& club, const Pose& pose) {
 }
 
 void AddPalm(const Scenery& club, const Pose& pose, Color pot) {
-    club.Put("Palm", pose).Show(PalmModel(pot)).Solid({0.45f, 1.2f, 0.45f});
+    // As wide as its leaves, or walking into it would put the eyes among them.
+    club.Put("Palm", pose).Show(PalmModel(pot)).Solid(PALM_FROM, PALM_TO);
 }
 
 void AddNeonSign(const Scenery& club, const Pose& pose, const Model& sign, Color glow, Vec2 size) {
