@@ -34,6 +34,37 @@ struct Filtered : Result {
     PhysicsWorld::Filter accepts;
 };
 
+/// The body that a segment first comes into, among those the filter accepts. The library's own ray test closes in on
+/// a convex shape by steps, and for a ray that grazes an edge or a rim may stop well short of the shape or past it.
+struct NearestEntry : btBroadphaseRayCallback {
+    NearestEntry(Vec3 from, Vec3 to, const PhysicsWorld::Filter& accepts) : from(from), to(to), accepts(accepts) {
+        const Vec3 direction = Normalized(to - from);
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = glm::distance(from, to);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const PhysicsBody& body = BodyOf(proxy->m_clientObject);
+        if (!accepts(body)) {
+            return true;
+        }
+        if (const std::optional<float> entry = body.Shape().Entry(from, to); entry && *entry < fraction) {
+            fraction = *entry;
+            nearest = &body;
+        }
+        return true;
+    }
+
+    Vec3 from;
+    Vec3 to;
+    const PhysicsWorld::Filter& accepts;
+    const PhysicsBody* nearest = nullptr;
+    float fraction = 1; ///< of the way from `from` to `to`
+};
+
 struct DeepestOverlap : btCollisionWorld::ContactResultCallback {
     explicit DeepestOverlap(const btCollisionObject& subject) : subject(subject) {
         m_collisionFilterGroup = PhysicsWorld::PILING;
@@ -138,24 +169,25 @@ std::optional<RaycastHit> PhysicsWorld::Cast(Vec3 from, Vec3 to, float radius, c
     if (IsZero(to - from)) {
         return std::nullopt;
     }
-    const auto hitOf = [&](const auto& result, const btCollisionObject* twin) -> std::optional<RaycastHit> {
-        if (!result.hasHit()) {
-            return std::nullopt;
-        }
-        return RaycastHit{&BodyOf(twin).GetCollider(), FromBullet(result.m_hitPointWorld),
-                          glm::distance(from, to) * result.m_closestHitFraction};
-    };
     const Filter outside = [&](const PhysicsBody& body) { return filter(body) && !body.Shape().Contains(from); };
 
     if (radius > 0) {
         Filtered<btCollisionWorld::ClosestConvexResultCallback> result(from, to, outside);
         const btSphereShape sphere(radius);
         Library().convexSweepTest(&sphere, ToBullet(from, NO_ROTATION), ToBullet(to, NO_ROTATION), result);
-        return hitOf(result, result.m_hitCollisionObject);
+        if (!result.hasHit()) {
+            return std::nullopt;
+        }
+        return RaycastHit{&BodyOf(result.m_hitCollisionObject).GetCollider(), FromBullet(result.m_hitPointWorld),
+                          glm::distance(from, to) * result.m_closestHitFraction};
     }
-    Filtered<btCollisionWorld::ClosestRayResultCallback> result(from, to, outside);
-    Library().rayTest(ToBullet(from), ToBullet(to), result);
-    return hitOf(result, result.m_collisionObject);
+    NearestEntry result(from, to, outside);
+    _parts->broadphase.rayTest(ToBullet(from), ToBullet(to), result);
+    if (!result.nearest) {
+        return std::nullopt;
+    }
+    return RaycastHit{&result.nearest->GetCollider(), Lerp(from, to, result.fraction),
+                      glm::distance(from, to) * result.fraction};
 }
 
 PhysicsWorld::Surroundings PhysicsWorld::SolidsNear(Vec3 point, float distance) {

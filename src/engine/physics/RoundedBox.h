@@ -2,6 +2,8 @@
 
 #include "engine/math/Math.h"
 
+#include <optional>
+
 namespace engine {
 
 /// All points within `radius` of a box, which is how a box, a sphere and a capsule are all described. A character is
@@ -14,6 +16,9 @@ struct RoundedBox {
 
     Vec3 NearestInCore(Vec3 point) const;
     bool Contains(Vec3 point) const;
+    /// How far along the segment, as a share of its length, it first comes into this shape: exactly, even when it
+    /// only grazes an edge. None when it misses, or begins inside.
+    std::optional<float> Entry(Vec3 from, Vec3 to) const;
     /// The shortest move that takes an upright capsule out of this shape; zero when they are apart.
     Vec3 WayOutFor(const RoundedBox& capsule) const;
 };

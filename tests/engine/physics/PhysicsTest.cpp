@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -35,6 +36,37 @@ protected:
         box.Add<BoxCollider>(Vec3(0.6f, 0.4f, 0.4f), UP * 0.2f).SetEnabled(!held);
         box.Add<RigidBody>(1.0f, held);
         return box;
+    }
+
+    /// Sweeps rays from `eye` past `edge`, a millimetre apart and level across the line of sight, and names the first
+    /// that hits `target` off the surface that `depthOf` measures (negative inside), or passes the point it aims at
+    /// inside.
+    testing::AssertionResult GrazesTruly(const Collider& target, Vec3 eye, Vec3 edge,
+                                         const std::function<float(Vec3)>& depthOf) {
+        constexpr float TOLERANCE = 0.001f; // metres
+        constexpr float REACH = 6;
+        const Vec3 across = Normalized(glm::cross(edge - eye, UP));
+        int faults = 0;
+        testing::AssertionResult first = testing::AssertionSuccess();
+        for (int millimetres = -40; millimetres <= 40; ++millimetres) {
+            const Vec3 aim = edge + across * (millimetres * 0.001f);
+            const auto hit = World().Raycast({eye, aim - eye}, REACH);
+            testing::AssertionResult ray = testing::AssertionSuccess();
+            if (depthOf(aim) < -TOLERANCE && (!hit || hit->distance > glm::distance(eye, aim))) {
+                ray = testing::AssertionFailure() << "passed through";
+            } else if (hit && hit->collider != &target) {
+                ray = testing::AssertionFailure() << "hit another collider";
+            } else if (hit && std::abs(depthOf(hit->point)) > TOLERANCE) {
+                ray = testing::AssertionFailure() << "hit " << depthOf(hit->point) << " m off the surface";
+            } else if (hit && std::abs(hit->distance - glm::distance(eye, hit->point)) > TOLERANCE) {
+                ray = testing::AssertionFailure()
+                      << "hit at " << hit->distance << " m a point " << glm::distance(eye, hit->point) << " m away";
+            }
+            if (!ray && faults++ == 0) {
+                first = ray << " aiming " << millimetres << " mm beside the edge";
+            }
+        }
+        return faults == 0 ? first : first << ", one of " << faults << " rays that went wrong";
     }
 
     CharacterController& AddPlayer(Vec3 position) {
@@ -83,6 +115,66 @@ TEST_P(PhysicsTest, CastsSeeCollidersAsTheyAreThisInstant) {
     EXPECT_NEAR(reach(), 0.5f, 0.01f);
     block.SetEnabled(false);
     EXPECT_NEAR(reach(), 2, 0.01f) << "disabled";
+}
+
+TEST_P(PhysicsTest, ARayThatGrazesTheEdgeOfABoxHitsItsSurfaceOrNothing) {
+    constexpr float EYE_HEIGHT = 1.62f;
+    // As large as a table's collider grows, and clear of the wall.
+    constexpr Vec3 SIZE{1.8f, 2.3f, 0.8f};
+    constexpr Vec3 CENTRE{30, 1.1f, 0};
+    for (const float yaw : {0.0f, 35.0f}) {
+        const BoxCollider& box = AddBlock(CENTRE, SIZE);
+        SceneObject& object = box.Object();
+        object.SetEuler({0, yaw, 0});
+        const auto depthOf = [&](Vec3 point) {
+            const Vec3 beyond = glm::abs(object.ToLocal(point)) - SIZE / 2.0f;
+            return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max({beyond.x, beyond.y, beyond.z}), 0.0f);
+        };
+        for (float bearing = 0; bearing < 360; bearing += 30) {
+            const Vec3 eye = Vec3(CENTRE.x, EYE_HEIGHT, CENTRE.z) + FromEuler({0, bearing, 0}) * FORWARD * 3.0f;
+            for (const Vec2 corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+                const Vec3 edge =
+                    object.ToWorld(Vec3(corner.x, 0, corner.y) * SIZE / 2.0f + UP * (EYE_HEIGHT - CENTRE.y));
+                EXPECT_TRUE(GrazesTruly(box, eye, edge, depthOf))
+                    << "turned " << yaw << ", from " << bearing << " degrees, past " << corner.x << " " << corner.y;
+            }
+        }
+        object.Destroy();
+        Step();
+    }
+}
+
+TEST_P(PhysicsTest, ARayThatGrazesARoundColliderHitsItsSurfaceOrNothing) {
+    struct Case {
+        const char* name;
+        float radius;
+        float lowest; ///< of the centres of the spheres that make it up
+        float highest;
+    };
+    for (const auto& [name, radius, lowest, highest] :
+         {Case{"person", 0.3f, 0.3f, 1.5f}, Case{"ball", 0.5f, 1.62f, 1.62f}}) {
+        SceneObject& object = Scene().AddObject(name, {30, 0, 0});
+        const Collider& round =
+            lowest == highest
+                ? static_cast<Collider&>(object.Add<SphereCollider>(radius, UP * lowest))
+                : object.Add<CapsuleCollider>(radius, highest - lowest + 2 * radius, UP * (lowest + highest) / 2.0f);
+        const auto depthOf = [&](Vec3 point) {
+            return glm::distance(point, {30, glm::clamp(point.y, lowest, highest), 0}) - radius;
+        };
+        for (float bearing = 0; bearing < 360; bearing += 30) {
+            for (const float height : {1.0f, 1.62f}) {
+                const Vec3 axis{30, height, 0};
+                const Vec3 eye = axis + FromEuler({0, bearing, 0}) * FORWARD * 3.0f;
+                const Vec3 across = Normalized(glm::cross(axis - eye, UP));
+                for (const float side : {1.0f, -1.0f}) {
+                    EXPECT_TRUE(GrazesTruly(round, eye, axis + across * side * radius, depthOf))
+                        << name << " from " << bearing << " degrees at " << height << " m on side " << side;
+                }
+            }
+        }
+        object.Destroy();
+        Step();
+    }
 }
 
 TEST_P(PhysicsTest, ASphereHitsWhomItAlreadyTouchesAheadButNotBehind) {
