@@ -161,13 +161,15 @@ TEST_P(PhysicsTest, ARayThatGrazesARoundColliderHitsItsSurfaceOrNothing) {
         const auto depthOf = [&](Vec3 point) {
             return glm::distance(point, {30, glm::clamp(point.y, lowest, highest), 0}) - radius;
         };
-        for (float bearing = 0; bearing < 360; bearing += 30) {
-            for (const float height : {1.0f, 1.62f}) {
+        // Level with the middle, and with the upper half of the top.
+        for (const float height : {(lowest + highest) / 2, highest + radius / 2}) {
+            const float width = std::sqrt(radius * radius - std::pow(height - std::min(height, highest), 2.0f));
+            for (float bearing = 0; bearing < 360; bearing += 30) {
                 const Vec3 axis{30, height, 0};
                 const Vec3 eye = axis + FromEuler({0, bearing, 0}) * FORWARD * 3.0f;
                 const Vec3 across = Normalized(glm::cross(axis - eye, UP));
                 for (const float side : {1.0f, -1.0f}) {
-                    EXPECT_TRUE(GrazesTruly(round, eye, axis + across * side * radius, depthOf))
+                    EXPECT_TRUE(GrazesTruly(round, eye, axis + across * side * width, depthOf))
                         << name << " from " << bearing << " degrees at " << height << " m on side " << side;
                 }
             }
