@@ -57,7 +57,9 @@ std::vector<ClipPtr> FlapClips() {
 
 game::BoxProducts& BuildProductBox(SceneObject& root) {
     constexpr Vec3 SIZE = PRODUCT_BOX_SIZE;
-    MakeCarriable(root, "Product box", SIZE);
+    // The shut flaps and their tape lie on top of the walls, and are taken hold of too.
+    constexpr Vec3 SHUT_FLAPS = UP * (CARDBOARD_THICKNESS / 2 + 0.001f);
+    MakeCarriable(root, "Product box", SIZE + SHUT_FLAPS);
     root.Add<MeshRenderer>(ProductBoxModel());
     root.AddChild("Near flap", {0, SIZE.y, -SIZE.z / 2}).Add<MeshRenderer>(ProductBoxFlapModel());
     root.AddChild("Far flap", {0, SIZE.y, SIZE.z / 2}, {0, 180, 0}).Add<MeshRenderer>(ProductBoxFlapModel());
