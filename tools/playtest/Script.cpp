@@ -36,7 +36,9 @@ const char* const SCRIPT_COMMANDS = R"(Commands, one a line, each answered with 
   hold BUTTON SECONDS     wheel X Y NOTCHES             pause     resume
   shot FILE               state
 X and Y are screen pixels from the bottom left. `wheel` turns the mouse wheel there by NOTCHES towards the player; a
-negative count turns it up, and a fraction is a touchpad's swipe.)";
+negative count turns it up, and a fraction is a touchpad's swipe. `state` answers with "time", "money",
+"tutorial_completed", "tutorial_step", "player", "target", "hand", "marker" (where the tutorial's arrow is, or null when
+none shows), "objects", "buttons", "texts", "tables", "shelves", "boxes" and "customers".)";
 
 Script::Script(Session& session) : _session(session), _controls(session), _pilot(session) {}
 
