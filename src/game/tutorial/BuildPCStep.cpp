@@ -8,7 +8,6 @@
 #include "game/goods/BoxController.h"
 #include "game/goods/BoxPcComponent.h"
 #include "game/goods/BoxSaveSystem.h"
-#include "game/shop/OnlineShopManager.h"
 #include "game/tutorial/OnlineShopPcComponentStep.h"
 
 #include <algorithm>
@@ -34,10 +33,8 @@ Vec2 OnTheFloor(Vec3 point) {
 
 } // namespace
 
-void BuildPCStep::Construct(UITargetIndicator& indicator, InstructorUI& instructorUI,
-                            OnlineShopManager& onlineShopManager, BoxController& boxController) {
+void BuildPCStep::Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, BoxController& boxController) {
     TutorialStep::Construct(indicator, instructorUI);
-    _onlineShopManager = onlineShopManager;
     _boxController = boxController;
 }
 
@@ -129,13 +126,8 @@ bool BuildPCStep::IsWaiting(const BoxBase* box) const {
 }
 
 std::vector<BoxBase*> BuildPCStep::WaitingBoxes() const {
-    // Those still on their delivery spots, and any other lying there, such as the ones that a restart brings back.
-    std::vector<BoxBase*> boxes = _onlineShopManager->GetOccupiedBoxes();
-    for (BoxBase* box : _boxSaveSystem->LooseBoxes()) {
-        if (std::ranges::find(boxes, box) == boxes.end()) {
-            boxes.push_back(box);
-        }
-    }
+    // Every box is a loose one, those on their delivery spots and those that a restart brings back alike.
+    std::vector<BoxBase*> boxes = _boxSaveSystem->LooseBoxes();
     std::erase_if(boxes, [this](const BoxBase* box) { return !IsWaiting(box); });
     return boxes;
 }

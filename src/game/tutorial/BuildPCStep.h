@@ -8,7 +8,6 @@ namespace game {
 class BoxBase;
 class BoxController;
 class BoxSaveSystem;
-class OnlineShopManager;
 class Table;
 
 /// Carrying the bought components to a table until its PC works.
@@ -22,8 +21,7 @@ public:
     engine::Ref<Table> _table;
     engine::Ref<BoxSaveSystem> _boxSaveSystem;
 
-    void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, OnlineShopManager& onlineShopManager,
-                   BoxController& boxController);
+    void Construct(UITargetIndicator& indicator, InstructorUI& instructorUI, BoxController& boxController);
 
     void StartStep() override;
     void EndStep() override;
@@ -46,7 +44,6 @@ private:
     /// Its component is one that the table still lacks.
     bool IsStillMissing(const BoxBase& box) const;
 
-    engine::Ref<OnlineShopManager> _onlineShopManager;
     engine::Ref<BoxController> _boxController;
     engine::Ref<BoxBase> _shownBox;
     bool _isShowingTable = false;
