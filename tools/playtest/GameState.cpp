@@ -1,7 +1,6 @@
 #include "playtest/GameState.h"
 
-#include "content/models/Emblems.h"
-#include "engine/render/MeshRenderer.h"
+#include "content/world/TutorialHints.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/UiQueries.h"
@@ -58,12 +57,8 @@ Report DescribeCustomer(const CustomerNPC* customer) {
 
 /// Where the tip of the tutorial's arrow is, while one shows.
 Report MarkerOf(const TutorialManager& tutorial) {
-    for (const MeshRenderer* arrow : tutorial.Object().FindAllBelow<MeshRenderer>()) {
-        if (arrow->Object().IsActive() && arrow->GetMesh() == content::emblems::MarkerArrow()) {
-            return ToReport(arrow->Object().Position());
-        }
-    }
-    return Report();
+    const SceneObject* arrow = content::ShownArrow(tutorial.Object());
+    return arrow ? ToReport(arrow->Position()) : Report();
 }
 
 } // namespace

@@ -134,6 +134,15 @@ void PointDownOnTheFloor(SceneObject& marker, float lift) {
                               });
 }
 
+const SceneObject* ShownArrow(const SceneObject& holder) {
+    for (const MeshRenderer* arrow : holder.FindAllBelow<MeshRenderer>()) {
+        if (arrow->Object().IsActive() && arrow->GetMesh() == emblems::MarkerArrow()) {
+            return &arrow->Object();
+        }
+    }
+    return nullptr;
+}
+
 SceneObject& AddHandHint(Scene& scene) {
     const Widget hint =
         Widget(scene.Find<game::UIButtonsManager>()->_openButton->Object()).Group("HandHint").Inactive();

@@ -22,6 +22,8 @@ engine::SceneObject& AddSideMarker(engine::SceneObject& parent, float lift);
 /// Lets a marker made by `AddSideMarker` point straight down from `lift` metres while it stands on the floor: from the
 /// side it would point past a box that lies there.
 void PointDownOnTheFloor(engine::SceneObject& marker, float lift);
+/// The arrow that shows now, of those below `holder`, or none.
+const engine::SceneObject* ShownArrow(const engine::SceneObject& holder);
 /// A hand that taps on the HUD's Open button.
 engine::SceneObject& AddHandHint(engine::Scene& scene);
 

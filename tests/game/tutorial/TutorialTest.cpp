@@ -1,8 +1,8 @@
 #include "content/catalogue/Components.h"
 #include "content/catalogue/Products.h"
-#include "content/models/Emblems.h"
 #include "content/models/kit/MeshBounds.h"
 #include "content/world/Layout.h"
+#include "content/world/TutorialHints.h"
 #include "engine/device/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -220,10 +220,8 @@ protected:
 
     /// Where the tip of the arrow is that the marker shows now.
     static engine::Vec3 ArrowTip(const engine::SceneObject& marker) {
-        for (const auto* renderer : marker.FindAllBelow<engine::MeshRenderer>()) {
-            if (renderer->Object().IsActive() && renderer->GetMesh() == content::emblems::MarkerArrow()) {
-                return renderer->Object().Position();
-            }
+        if (const engine::SceneObject* arrow = content::ShownArrow(marker)) {
+            return arrow->Position();
         }
         ADD_FAILURE() << "no arrow shows";
         return engine::Vec3(NAN);
